@@ -1,0 +1,212 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Random.h"
+#include "engine/core/RoutineRunner.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class KeyValueStore;
+
+/// The steps of a frame that engine subsystems (physics, tweens, animation, drawing) hook into.
+enum class FramePhase {
+    BeforeFixedUpdate,  // once per physics step, before FixedUpdate calls
+    AfterFixedUpdate,   // once per physics step, after FixedUpdate calls (the physics world steps here)
+    AfterUpdate,        // after Update calls, before routines
+    AfterRoutines,      // tweens advance here
+    AfterLateUpdate,    // skeletal animations advance here
+    Render,             // draw
+    EndOfFrame,         // after destroys and scene changes
+};
+
+struct EngineConfig {
+    std::uint64_t seed = 1;
+    /// Seconds since the Unix epoch at which a driven wall clock starts (headless runs).
+    double virtualWallClockStart = 1'767'225'600.0;  // 2026-01-01 00:00 UTC
+    bool virtualWallClock = true;
+    std::filesystem::path assetDir;
+};
+
+/// The engine: loaded scenes, time, input, routines, the store and the frame loop. One engine exists at a
+/// time; `Engine::Current()` reaches it from code that has no object at hand (singleton bases).
+class Engine {
+public:
+    explicit Engine(EngineConfig config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine* Current();
+
+    // --- frame loop -------------------------------------------------------------------------------
+    /// Runs one frame that lasted `unscaledSeconds` (clamped to `maximumDeltaTime`).
+    void Step(double unscaledSeconds);
+    /// Runs `frames` frames of 1/60 s.
+    void StepFrames(int frames, double seconds = 1.0 / 60.0);
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    void SetTimeScale(float s) { time_.timeScale = s < 0 ? 0 : s; }
+    /// Wall-clock seconds since the epoch; driven by unscaled time in runs with a virtual clock.
+    double WallClock() const;
+    int AddPhaseHook(FramePhase phase, std::function<void()> hook);
+    void RemovePhaseHook(int id);
+
+    Input& input() { return input_; }
+    Screen& screen() { return screen_; }
+    Random& random() { return random_; }
+    RoutineRunner& routines() { return routines_; }
+    KeyValueStore& store();
+    void SetStore(std::unique_ptr<KeyValueStore> store);
+    const std::filesystem::path& assetDir() const { return config_.assetDir; }
+
+    // --- scenes -----------------------------------------------------------------------------------
+    using SceneBuilder = std::function<void(Scene&)>;
+    void RegisterScene(std::string name, SceneBuilder builder);
+    bool HasScene(std::string_view name) const;
+    std::vector<std::string> SceneNames() const;
+    /// Replaces every loaded scene (objects kept across loads excepted) at the end of this frame.
+    /// Returns false, with a log line, for a scene nobody registered.
+    bool LoadScene(std::string_view name);
+    /// Loads in the background; see AsyncLoad. nullptr for an unknown scene.
+    std::shared_ptr<AsyncLoad> LoadSceneAsync(std::string_view name);
+    void ReloadActiveScene() { LoadScene(activeSceneName()); }
+    /// Builds a scene right now (tests and the first scene of a run).
+    void LoadSceneNow(std::string_view name);
+    Scene* activeScene() const { return active_.get(); }
+    const std::string& activeSceneName() const;
+    Scene& persistentScene() { return *persistent_; }
+    /// Keeps the object (its root, in fact) alive across scene loads.
+    void DontDestroyOnLoad(GameObject& obj);
+    /// Makes a root object in the active scene (the persistent one if none is loaded).
+    GameObject& CreateObject(std::string name);
+
+    // --- prefabs ----------------------------------------------------------------------------------
+    using PrefabBuilder = std::function<void(GameObject& root)>;
+    /// Registers a template; "Prefabs/Name" and "Name" both reach it.
+    void RegisterPrefab(std::string name, PrefabBuilder builder);
+    bool HasPrefab(std::string_view name) const;
+    /// Builds a fresh copy named "<name>(Clone)" under `parent` (a root of the active scene if null).
+    /// nullptr, with a log line, for an unknown prefab.
+    GameObject* Instantiate(std::string_view prefab, GameObject* parent = nullptr);
+    GameObject* Instantiate(std::string_view prefab, Vec3 position, Quat rotation, GameObject* parent = nullptr);
+    /// A copy of a live object, rebuilt from the prefab it was made from.
+    GameObject* InstantiateCopy(const GameObject& original, GameObject* parent = nullptr);
+
+    // --- finding ----------------------------------------------------------------------------------
+    /// An active object by name anywhere in the loaded scenes, or by path "root/child".
+    GameObject* Find(std::string_view nameOrPath) const;
+    GameObject* FindWithTag(std::string_view tag) const;
+    template <class T>
+    T* FindObjectOfType() const {
+        for (Component* c : components_) {
+            if (c != nullptr && c->live_ && !c->IsDestroying()) {
+                if (auto* t = dynamic_cast<T*>(c)) {
+                    return t;
+                }
+            }
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType() const {
+        std::vector<T*> out;
+        for (Component* c : components_) {
+            if (c != nullptr && c->live_ && !c->IsDestroying()) {
+                if (auto* t = dynamic_cast<T*>(c)) {
+                    out.push_back(t);
+                }
+            }
+        }
+        return out;
+    }
+    /// Sends a method name to the active object of that name (the host's callbacks).
+    bool SendMessageTo(std::string_view objectName, std::string_view method, std::string_view argument = {});
+
+    // --- destruction ------------------------------------------------------------------------------
+    /// Destroys at the end of the frame (children first). Safe from inside any callback.
+    void Destroy(GameObject& obj);
+    void Destroy(Component& c);
+    /// Destroys now; never from inside a callback of the object being destroyed.
+    void DestroyImmediate(GameObject& obj);
+
+    /// Groups object creation so components wake (Awake, OnEnable) only once the whole tree is built.
+    class BuildBatch {
+    public:
+        explicit BuildBatch(Engine& e);
+        ~BuildBatch();
+        BuildBatch(const BuildBatch&) = delete;
+        BuildBatch& operator=(const BuildBatch&) = delete;
+
+    private:
+        Engine& engine_;
+    };
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Scene;
+
+    void RunPhase(FramePhase phase);
+    void CallStarts();
+    template <class Fn>
+    void Invoke(Component& c, const char* hook, Fn&& fn);
+    void FinishFrame();
+    void ActivateScene(const std::string& name);
+    void UnloadScenes();
+    void DestroyTree(GameObject& obj);
+    void RemoveObject(GameObject& obj);
+
+    // Lifecycle plumbing used by GameObject and Component.
+    void OnComponentAttached(Component& c);
+    void OnObjectCreated(GameObject& obj);
+    void WakeTree(GameObject& obj);
+    void WakeComponent(Component& c);
+    void SetLive(Component& c, bool live);
+    bool building() const { return buildDepth_ > 0; }
+    void EndBatch();
+
+    EngineConfig config_;
+    Time time_;
+    Input input_;
+    Screen screen_;
+    Random random_;
+    RoutineRunner routines_;
+    std::unique_ptr<KeyValueStore> store_;
+
+    std::unique_ptr<Scene> persistent_;
+    std::unique_ptr<Scene> active_;
+    std::map<std::string, SceneBuilder, std::less<>> sceneBuilders_;
+    std::map<std::string, PrefabBuilder, std::less<>> prefabs_;
+    std::string pendingScene_;
+    bool sceneChangePending_ = false;
+    std::vector<std::shared_ptr<AsyncLoad>> asyncLoads_;
+
+    std::vector<Component*> components_;  // every attached component; null once destroyed
+    bool componentsHoles_ = false;
+    std::vector<Weak<GameObject>> destroyObjects_;
+    std::vector<Weak<Component>> destroyComponents_;
+    std::vector<Weak<GameObject>> pendingWake_;
+    int buildDepth_ = 0;
+
+    struct Hook {
+        int id;
+        FramePhase phase;
+        std::function<void()> fn;
+    };
+    std::vector<Hook> hooks_;
+    int nextHook_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,197 @@
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::Component;
+using engine::Engine;
+using engine::GameObject;
+
+// Writes every hook it receives into a shared journal as "<object>.<hook>".
+class Recorder : public Component {
+public:
+    explicit Recorder(std::vector<std::string>& journal) : journal_(journal) {}
+    std::function<void(Recorder&)> onUpdate;
+    std::function<void(Recorder&)> onAwake;
+    std::function<void(Recorder&)> onDestroy;
+
+protected:
+    void Awake() override {
+        Note("Awake");
+        if (onAwake) {
+            onAwake(*this);
+        }
+    }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update() override {
+        Note("Update");
+        if (onUpdate) {
+            onUpdate(*this);
+        }
+    }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override {
+        Note("OnDestroy");
+        if (onDestroy) {
+            onDestroy(*this);
+        }
+    }
+
+private:
+    void Note(const char* hook) { journal_.push_back(name() + "." + hook); }
+    std::vector<std::string>& journal_;
+};
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    std::vector<std::string> journal;  // outlives the engine, whose teardown still reports
+    Engine engine;
+
+    Recorder& Make(GameObject& g) { return g.AddComponent<Recorder>(journal); }
+};
+
+TEST_F(LifecycleTest, SceneBuildWakesDepthFirstThenStartsBeforeFirstUpdate) {
+    engine.RegisterScene("S", [this](engine::Scene& s) {
+        GameObject& a = s.CreateObject("a");
+        GameObject& b = s.CreateObject("b");
+        GameObject& a1 = a.CreateChild("a1");
+        Make(b);
+        Make(a1);
+        Make(a);
+    });
+    engine.LoadSceneNow("S");
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a1.Awake", "a1.OnEnable", "b.Awake",
+                                                  "b.OnEnable"}));
+    journal.clear();
+    engine.Step(1.0 / 60);
+    // Start runs once for all, before any Update of that frame.
+    ASSERT_GE(journal.size(), 6u);
+    EXPECT_EQ(journal[0].substr(journal[0].find('.')), ".Start");
+    EXPECT_EQ(journal[2].substr(journal[2].find('.')), ".Start");
+    journal.clear();
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(std::count_if(journal.begin(), journal.end(), [](auto& s) { return s.ends_with(".Start"); }), 0);
+}
+
+TEST_F(LifecycleTest, InactiveObjectsWakeOnFirstActivation) {
+    GameObject& g = engine.CreateObject("g");
+    g.SetActive(false);
+    Make(g);
+    EXPECT_TRUE(journal.empty());
+    engine.Step(1.0 / 60);
+    EXPECT_TRUE(journal.empty());
+    g.SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"g.Awake", "g.OnEnable"}));
+    g.SetActive(false);
+    g.SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"g.Awake", "g.OnEnable", "g.OnDisable", "g.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, DeactivatingAParentDisablesChildrenAndGivesNoFrames) {
+    GameObject& p = engine.CreateObject("p");
+    GameObject& c = p.CreateChild("c");
+    Make(c);
+    engine.Step(1.0 / 60);
+    p.SetActive(false);
+    EXPECT_FALSE(c.activeInHierarchy());
+    EXPECT_TRUE(c.activeSelf());
+    EXPECT_EQ(journal.back(), "c.OnDisable");
+    journal.clear();
+    engine.StepFrames(3);
+    EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameChildrenFirst) {
+    GameObject& p = engine.CreateObject("p");
+    GameObject& c = p.CreateChild("c");
+    Make(p);
+    Make(c);
+    engine::Weak<GameObject> wp(p);
+    engine::Weak<GameObject> wc(c);
+    engine.Step(1.0 / 60);
+    journal.clear();
+    engine.Destroy(p);
+    EXPECT_TRUE(wp);  // still there until the frame ends
+    EXPECT_EQ(engine.Find("p"), nullptr);
+    engine.Step(1.0 / 60);
+    EXPECT_FALSE(wp);
+    EXPECT_FALSE(wc);
+    std::vector<std::string> tail(journal.end() - 4, journal.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"c.OnDisable", "c.OnDestroy", "p.OnDisable", "p.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, ComponentsMayDestroyThemselvesAndOthersFromCallbacks) {
+    GameObject& a = engine.CreateObject("a");
+    GameObject& b = engine.CreateObject("b");
+    Recorder& ra = Make(a);
+    Recorder& rb = Make(b);
+    engine::Weak<GameObject> wb(b);
+    // a destroys itself and b within one Update; b destroys a again from OnDestroy.
+    ra.onUpdate = [&](Recorder& self) {
+        engine.Destroy(self.gameObject());
+        engine.Destroy(b);
+        engine.Destroy(b);
+    };
+    engine::Weak<GameObject> wa(a);
+    rb.onDestroy = [&](Recorder&) {
+        if (GameObject* g = wa.Get()) {
+            engine.Destroy(*g);
+        }
+    };
+    engine.Step(1.0 / 60);
+    EXPECT_FALSE(wb);
+    EXPECT_EQ(engine.Find("a"), nullptr);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "a.OnDestroy"), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "b.OnDestroy"), 1);
+    engine.Step(1.0 / 60);
+}
+
+TEST_F(LifecycleTest, ObjectsCreatedDuringUpdateStartNextFrame) {
+    GameObject& a = engine.CreateObject("a");
+    Recorder& ra = Make(a);
+    bool spawned = false;
+    ra.onUpdate = [&](Recorder&) {
+        if (!spawned) {
+            spawned = true;
+            Make(engine.CreateObject("n"));
+        }
+    };
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(journal.back(), "a.LateUpdate");
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "n.Awake"), journal.end());
+    EXPECT_EQ(std::find(journal.begin(), journal.end(), "n.Update"), journal.end());
+    journal.clear();
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(journal[0], "n.Start");
+}
+
+TEST_F(LifecycleTest, AFailingHookIsLoggedAndOthersRunOn) {
+    engine::LogCapture log;
+    Recorder& ra = Make(engine.CreateObject("a"));
+    Make(engine.CreateObject("b"));
+    ra.onUpdate = [](Recorder&) { throw std::runtime_error("boom"); };
+    engine.Step(1.0 / 60);
+    EXPECT_TRUE(log.Contains("boom"));
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "b.Update"), journal.end());
+}
+
+TEST_F(LifecycleTest, DisabledComponentGetsNoUpdateButKeepsItsObject) {
+    Recorder& r = Make(engine.CreateObject("a"));
+    engine.Step(1.0 / 60);
+    r.SetEnabled(false);
+    EXPECT_EQ(journal.back(), "a.OnDisable");
+    journal.clear();
+    engine.Step(1.0 / 60);
+    EXPECT_TRUE(journal.empty());
+    r.SetEnabled(true);
+    EXPECT_EQ(journal.back(), "a.OnEnable");
+}
+
+}  // namespace
