@@ -7,6 +7,7 @@
 #include "engine/core/RoutineRunner.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/render/OverlayPasses.h"
 
 #include <filesystem>
 #include <functional>
@@ -70,6 +71,8 @@ public:
     KeyValueStore& store();
     void SetStore(std::unique_ptr<KeyValueStore> store);
     const std::filesystem::path& assetDir() const { return config_.assetDir; }
+    /// Screen-space passes drawn above the world (UI canvases, overlays).
+    OverlayPasses& overlays() { return overlays_; }
 
     // --- scenes -----------------------------------------------------------------------------------
     using SceneBuilder = std::function<void(Scene&)>;
@@ -184,6 +187,7 @@ private:
     Random random_;
     RoutineRunner routines_;
     std::unique_ptr<KeyValueStore> store_;
+    OverlayPasses overlays_;
 
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<Scene> active_;
