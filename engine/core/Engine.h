@@ -111,10 +111,11 @@ public:
     /// An active object by name anywhere in the loaded scenes, or by path "root/child".
     GameObject* Find(std::string_view nameOrPath) const;
     GameObject* FindWithTag(std::string_view tag) const;
+    /// First enabled component of type T on an active object (also while its scene is still waking).
     template <class T>
     T* FindObjectOfType() const {
         for (Component* c : components_) {
-            if (c != nullptr && c->live_ && !c->IsDestroying()) {
+            if (c != nullptr && c->enabled_ && c->owner_->activeInHierarchy() && !c->IsDestroying()) {
                 if (auto* t = dynamic_cast<T*>(c)) {
                     return t;
                 }
@@ -126,7 +127,7 @@ public:
     std::vector<T*> FindObjectsOfType() const {
         std::vector<T*> out;
         for (Component* c : components_) {
-            if (c != nullptr && c->live_ && !c->IsDestroying()) {
+            if (c != nullptr && c->enabled_ && c->owner_->activeInHierarchy() && !c->IsDestroying()) {
                 if (auto* t = dynamic_cast<T*>(c)) {
                     out.push_back(t);
                 }

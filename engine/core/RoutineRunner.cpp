@@ -99,6 +99,7 @@ bool RoutineRunner::Step(Entry& e) {
 void RoutineRunner::Arm(Entry& e) {
     const RoutineWait& w = e.stack.back().promise().wait;
     e.startFrame = time_.frameCount;
+    e.kind = w.kind;
     switch (w.kind) {
         case RoutineWait::Kind::Scaled:
             e.wakeAt = time_.time + w.seconds;
@@ -116,14 +117,15 @@ bool RoutineRunner::Ready(Entry& e) const {
     if (time_.frameCount <= e.startFrame) {
         return false;
     }
-    const RoutineWait& w = e.stack.back().promise().wait;
-    switch (w.kind) {
+    switch (e.kind) {
         case RoutineWait::Kind::Scaled:
             return time_.time + kTimeEpsilon >= e.wakeAt;
         case RoutineWait::Kind::Unscaled:
             return time_.unscaledTime + kTimeEpsilon >= e.wakeAt;
-        case RoutineWait::Kind::Until:
+        case RoutineWait::Kind::Until: {
+            const RoutineWait& w = e.stack.back().promise().wait;
             return !w.condition || w.condition();
+        }
         default:
             return true;
     }
@@ -133,29 +135,38 @@ void RoutineRunner::Tick() {
     const size_t count = entries_.size();
     for (size_t i = 0; i < count; ++i) {
         Entry& e = *entries_[i];
-        if (e.stopped || e.stack.empty()) {
+        if (e.stopped) {
             continue;
         }
-        Component* owner = e.owner.Get();
-        if (owner == nullptr) {
-            e.stopped = true;
+        if (e.kind == RoutineWait::Kind::Until && e.owner.Get() == nullptr) {
+            Finish(e);  // its condition may read the dead owner
             continue;
         }
         bool ready = false;
         try {
             ready = Ready(e);
         } catch (const std::exception& ex) {
-            Log::Error("routine of {} failed: {}", owner->name(), ex.what());
+            Component* owner = e.owner.Get();
+            Log::Error("routine of {} failed: {}", owner != nullptr ? owner->name() : "?", ex.what());
             Finish(e);
             continue;
         }
-        if (ready && !Step(e)) {
+        if (!ready) {
+            continue;
+        }
+        if (e.owner.Get() == nullptr) {
+            Finish(e);
+        } else if (!Step(e)) {
             Finish(e);
         }
     }
+    if (!anyFinished_) {
+        return;
+    }
+    anyFinished_ = false;
     // Drop finished and stopped routines, keeping the start order of the rest.
     std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) {
-        if (e->stopped || e->stack.empty()) {
+        if (e->stopped) {
             DestroyStack(*e);
             return true;
         }
@@ -190,6 +201,7 @@ void RoutineRunner::Finish(Entry& e) {
         return;
     }
     e.stopped = true;
+    anyFinished_ = true;
     if (Component* c = e.owner.Get()) {
         --c->routineCount_;
     }

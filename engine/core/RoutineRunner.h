@@ -33,6 +33,8 @@ private:
         Weak<Component> owner;
         Component* ownerRaw = nullptr;  // for StopAll by identity after the owner began dying
         std::vector<Routine::Handle> stack;  // innermost last
+        // The innermost wait, copied out of the coroutine so a frame's check touches only this entry.
+        RoutineWait::Kind kind = RoutineWait::Kind::None;
         double wakeAt = 0;
         long long startFrame = 0;
         bool stopped = false;
@@ -50,6 +52,7 @@ private:
     std::vector<std::unique_ptr<Entry>> entries_;
     RoutineId nextId_ = 1;
     int running_ = 0;  // nesting depth of Step calls; removal is deferred while > 0
+    bool anyFinished_ = false;
 };
 
 }  // namespace engine
