@@ -1,0 +1,277 @@
+#include "engine/app/App.h"
+
+#include "engine/app/InputRecorder.h"
+#include "engine/app/ScenarioRunner.h"
+#include "engine/app/Window.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/data/DataDir.h"
+#include "engine/data/KeyValueStore.h"
+
+#include <SDL.h>
+
+#include <climits>
+#include <cstdlib>
+#include <optional>
+#include <random>
+#include <system_error>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kLogFileName = "happyteeth.log";
+constexpr const char* kStoreFileName = "store.sqlite";
+
+const RunOptions* g_options = nullptr;
+App* g_app = nullptr;
+
+/// The files the game itself keeps in its data folder: the store (with its journal and any damaged copy
+/// set aside) and the log. `--fresh-data` removes these and nothing else, so pointing it at a folder that
+/// holds other things costs nothing of them.
+bool IsGameDataFile(const std::string& name) {
+    return name == kLogFileName || name.starts_with(kStoreFileName);
+}
+
+void RemoveGameData(const fs::path& dir) {
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) {
+        return;
+    }
+    int removed = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir, ec)) {
+        if (IsGameDataFile(entry.path().filename().string()) && !entry.is_directory(ec)) {
+            if (fs::remove(entry.path(), ec)) {
+                ++removed;
+            } else {
+                Log::Warning("cannot remove {}: {}", entry.path().string(), ec.message());
+            }
+        }
+    }
+    Log::Info("fresh data: removed {} saved files from {}", removed, dir.string());
+}
+
+fs::path AssetDir() {
+    if (const char* env = std::getenv("HT_ASSET_DIR"); env != nullptr && *env != '\0') {
+        return env;
+    }
+    return HT_SOURCE_ASSET_DIR;
+}
+
+std::string Join(const std::vector<std::string>& names) {
+    std::string out;
+    for (const std::string& n : names) {
+        out += out.empty() ? n : ", " + n;
+    }
+    return out.empty() ? "none" : out;
+}
+
+/// Closes the log file this run opened, whichever way the run ends.
+struct LogFileGuard {
+    bool open = false;
+    ~LogFileGuard() {
+        if (open) {
+            Log::CloseFile();
+        }
+    }
+};
+
+}  // namespace
+
+App::App(RunOptions options, RegisterContent registerContent, std::string defaultScene)
+    : options_(std::move(options)),
+      registerContent_(std::move(registerContent)),
+      defaultScene_(std::move(defaultScene)) {
+    g_options = &options_;
+    g_app = this;
+}
+
+App::~App() {
+    if (g_app == this) {
+        g_app = nullptr;
+        g_options = nullptr;
+    }
+}
+
+const RunOptions& App::Options() {
+    static const RunOptions defaults;
+    return g_options != nullptr ? *g_options : defaults;
+}
+
+void App::RequestQuit() {
+    if (g_app != nullptr) {
+        g_app->quit_ = true;
+    }
+}
+
+int App::Run() {
+    quit_ = false;
+    const fs::path dataDir = ResolveDataDir(options_.dataDir);
+    if (options_.freshData) {
+        RemoveGameData(dataDir);
+    }
+    const bool haveDataDir = EnsureDir(dataDir);
+    const fs::path logFile = options_.logFile.empty() ? dataDir / kLogFileName : options_.logFile;
+    LogFileGuard logGuard;
+    if (haveDataDir || !options_.logFile.empty()) {
+        logGuard.open = Log::OpenFile(logFile.string());
+    }
+
+    std::optional<Scenario> scenario;
+    if (!options_.scenario.empty()) {
+        ScenarioParse parsed = LoadScenario(options_.scenario);
+        if (!parsed.ok()) {
+            Log::Error("scenario {}", parsed.error);
+            return 2;
+        }
+        scenario = std::move(parsed.scenario);
+    }
+    const bool scripted = scenario.has_value();
+
+    // Windowed unless asked otherwise or there is no video device; headless never starts SDL at all.
+    std::unique_ptr<Window> window;
+    if (!options_.headless) {
+        std::string why;
+        window = Window::Open(options_.fullscreen, why);
+        if (!window) {
+            Log::Warning("no video device ({}): running headless", why);
+        }
+    }
+    const bool headless = window == nullptr;
+
+    // Scripted and headless runs repeat exactly: a fixed seed, a driven wall clock, frames of 1/60 s.
+    EngineConfig config;
+    if (options_.seed) {
+        config.seed = *options_.seed;
+    } else if (!headless && !scripted) {
+        std::random_device rd;
+        config.seed = (static_cast<std::uint64_t>(rd()) << 32) | rd();
+    }
+    config.virtualWallClock = headless || scripted;
+    config.assetDir = AssetDir();
+    const std::uint64_t seed = config.seed;
+    Engine engine(std::move(config));
+    engine.SetStore(haveDataDir ? KeyValueStore::Open(dataDir / kStoreFileName)
+                                : KeyValueStore::OpenInMemory());
+    if (registerContent_) {
+        registerContent_(engine);
+    }
+    Log::Info("happyteeth {}: {}, data folder {}, seed {}", HT_VERSION, headless ? "headless" : "windowed",
+              dataDir.string(), seed);
+
+    // The first scene: --scene, else the scenario's own first `scene` line, else the default.
+    std::string first = options_.scene;
+    if (first.empty() && !(scripted && !scenario->LeadingScene().empty())) {
+        first = defaultScene_;
+    }
+    if (!first.empty()) {
+        if (!engine.HasScene(first)) {
+            Log::Error("unknown scene '{}'{}; known scenes: {}", first,
+                       options_.scene.empty() ? "" : " for --scene", Join(engine.SceneNames()));
+            return 2;
+        }
+        engine.LoadSceneNow(first);
+    }
+
+    std::unique_ptr<InputRecorder> recorder;
+    if (!options_.recordFile.empty()) {
+        recorder = std::make_unique<InputRecorder>();
+        recorder->AddComment(
+            fmt::format("recorded by happyteeth {}; replay with --seed {}", HT_VERSION, seed));
+    }
+    std::unique_ptr<ScenarioRunner> runner;
+    if (scripted) {
+        runner = std::make_unique<ScenarioRunner>(engine, std::move(*scenario));
+        runner->SetShotsDir(options_.shotsDir);
+        if (recorder) {
+            runner->SetInputObserver([&recorder](const InputEvent& e) { recorder->Note(e); });
+        }
+    }
+
+    Window::Handlers handlers;
+    handlers.quit = [this] { quit_ = true; };
+    if (!runner) {
+        // While a scenario plays, the window's own input stays out of it so the script replays as written.
+        handlers.input = [&engine, &recorder](const InputEvent& e) {
+            Queue(engine.input(), e);
+            if (recorder) {
+                recorder->Note(e);
+            }
+        };
+    }
+
+    const long long limit = options_.frames       ? *options_.frames
+                            : headless && !runner ? kDefaultHeadlessFrames
+                                                  : LLONG_MAX;
+    const double frameSeconds = ScenarioRunner::kFrameSeconds;
+    const bool fixedFrames = headless || runner != nullptr;
+    Uint64 frequency = 0;
+    Uint64 last = 0;
+    if (window) {
+        frequency = SDL_GetPerformanceFrequency();
+        last = SDL_GetPerformanceCounter();
+    }
+    long long ran = 0;
+    while (ran < limit && !quit_) {
+        if (window) {
+            window->PollEvents(engine.screen(), handlers);
+            if (quit_) {
+                break;
+            }
+        }
+        if (runner && runner->Tick() != ScenarioRunner::Status::Running) {
+            break;
+        }
+        if (ran == 0 && recorder) {
+            recorder->SetFirstScene(engine.activeSceneName());
+        }
+        double dt = frameSeconds;
+        Uint64 frameStart = 0;
+        if (window) {
+            frameStart = SDL_GetPerformanceCounter();
+            if (!fixedFrames) {
+                dt = static_cast<double>(frameStart - last) / static_cast<double>(frequency);
+            }
+            last = frameStart;
+        }
+        engine.Step(dt);
+        ++ran;
+        if (recorder) {
+            recorder->EndFrame();
+        }
+        if (window) {
+            window->FollowOrientation(engine.screen());
+            window->Present();
+            // Vsync may be off or faster than 60 Hz; the game is made for 60 frames a second.
+            double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
+                           static_cast<double>(frequency);
+            if (spent < frameSeconds) {
+                SDL_Delay(static_cast<Uint32>((frameSeconds - spent) * 1000.0));
+            }
+        }
+    }
+
+    int exitCode = 0;
+    if (runner) {
+        // --frames may end the run with checks still to do; those take no frame, so they run now.
+        if (runner->status() == ScenarioRunner::Status::Running && !quit_ &&
+            runner->Tick() == ScenarioRunner::Status::Running) {
+            Log::Warning("scenario {} stopped after {} frames at line {}", options_.scenario.string(), ran,
+                         runner->line());
+        } else if (runner->status() == ScenarioRunner::Status::Running) {
+            Log::Warning("scenario {} stopped at line {}: the run was ended", options_.scenario.string(),
+                         runner->line());
+        }
+        if (runner->status() == ScenarioRunner::Status::Failed) {
+            exitCode = 1;
+        }
+    }
+    if (recorder) {
+        recorder->Save(options_.recordFile);
+    }
+    Log::Info("run ended after {} frames", ran);
+    return exitCode;
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/app/Args.h"
+
+#include <functional>
+#include <string>
+
+namespace engine {
+
+class Engine;
+
+/// One run of the game: data folder, log file, store, engine, first scene and the frame loop, headless or
+/// in a window, with an optional scenario and recording. The game hands in what it registers (scenes,
+/// prefabs); the engine never sees game code.
+class App {
+public:
+    using RegisterContent = std::function<void(Engine&)>;
+
+    App(RunOptions options, RegisterContent registerContent, std::string defaultScene);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    /// Plays the run to its end. Returns the process exit code: 0 for a normal end, 1 when a scenario
+    /// failed, 2 for a scenario file that cannot be read or parsed, or an unknown first scene.
+    int Run();
+
+    /// The options of the run under way (the language, mute); defaults when no run is under way.
+    static const RunOptions& Options();
+    /// Ends the run under way after the current frame (the game's own exit).
+    static void RequestQuit();
+
+    /// Frames a headless run plays when neither `--frames` nor a scenario says otherwise.
+    static constexpr long long kDefaultHeadlessFrames = 600;
+
+private:
+    RunOptions options_;
+    RegisterContent registerContent_;
+    std::string defaultScene_;
+    bool quit_ = false;
+};
+
+}  // namespace engine

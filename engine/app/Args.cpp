@@ -1,0 +1,193 @@
+#include "engine/app/Args.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <functional>
+#include <vector>
+
+namespace engine {
+namespace {
+
+// Parses a whole string as an unsigned number; false for signs, spaces, fractions and overflow.
+template <class T>
+bool ParseWhole(std::string_view text, T& out) {
+    if (text.empty() || text.front() == '-') {
+        return false;
+    }
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+/// Applies a flag's value to the options; returns an error message, empty on success.
+using Apply = std::function<std::string(RunOptions&, std::string_view flag, std::string_view value)>;
+
+struct Flag {
+    std::string_view name;
+    std::string_view valueName;  // empty for flags without a value
+    std::string_view help;
+    Apply apply;
+};
+
+Apply Switch(bool RunOptions::*field) {
+    return [field](RunOptions& o, std::string_view, std::string_view) {
+        o.*field = true;
+        return std::string();
+    };
+}
+
+Apply Path(std::filesystem::path RunOptions::*field) {
+    return [field](RunOptions& o, std::string_view, std::string_view v) {
+        o.*field = std::filesystem::path(std::string(v));
+        return std::string();
+    };
+}
+
+std::string SetLang(RunOptions& o, std::string_view flag, std::string_view value) {
+    if (value != "zh" && value != "en") {
+        return fmt::format("{} must be zh or en, got '{}'", flag, value);
+    }
+    o.lang = std::string(value);
+    return {};
+}
+
+std::string SetFrames(RunOptions& o, std::string_view flag, std::string_view value) {
+    long long n = 0;
+    if (value.starts_with('-') && ParseWhole(value.substr(1), n)) {
+        return fmt::format("{} must be 0 or more, got '{}'", flag, value);
+    }
+    if (!ParseWhole(value, n)) {
+        return fmt::format("{} needs a whole number, got '{}'", flag, value);
+    }
+    o.frames = n;
+    return {};
+}
+
+std::string SetSeed(RunOptions& o, std::string_view flag, std::string_view value) {
+    std::uint64_t n = 0;
+    if (!ParseWhole(value, n)) {
+        return fmt::format("{} needs a whole number 0 or more, got '{}'", flag, value);
+    }
+    o.seed = n;
+    return {};
+}
+
+const std::vector<Flag>& Flags() {
+    static const std::vector<Flag> flags = {
+        {"--help", "", "print this help and exit", Switch(&RunOptions::help)},
+        {"--version", "", "print the version and exit", Switch(&RunOptions::version)},
+        {"--headless", "", "run without a window or sound; each frame lasts 1/60 s",
+         Switch(&RunOptions::headless)},
+        {"--data-dir", "DIR", "keep saved data in DIR (default: $XDG_DATA_HOME/happyteeth)",
+         [](RunOptions& o, std::string_view, std::string_view v) {
+             o.dataDir = std::filesystem::path(std::string(v));
+             return std::string();
+         }},
+        {"--fresh-data", "", "remove the game's saved files from the data folder first",
+         Switch(&RunOptions::freshData)},
+        {"--lang", "zh|en", "play in Chinese (zh) or English (en)", SetLang},
+        {"--scene", "NAME", "start in the scene NAME",
+         [](RunOptions& o, std::string_view, std::string_view v) {
+             o.scene = std::string(v);
+             return std::string();
+         }},
+        {"--frames", "N", "stop after N frames (headless default: 600, or the scenario's end)", SetFrames},
+        {"--scenario", "FILE", "play the scenario FILE and stop at its end (exit 1 if it fails)",
+         Path(&RunOptions::scenario)},
+        {"--seed", "N", "seed the game's randomness (default: 1 headless, random in a window)", SetSeed},
+        {"--log", "FILE", "write the log to FILE (default: happyteeth.log in the data folder)",
+         Path(&RunOptions::logFile)},
+        {"--record", "FILE", "write this run's input to FILE as a scenario that replays it",
+         Path(&RunOptions::recordFile)},
+        {"--mute", "", "play no sound", Switch(&RunOptions::mute)},
+        {"--fullscreen", "", "start in fullscreen (F11 toggles it)", Switch(&RunOptions::fullscreen)},
+        {"--shots-dir", "DIR", "save screenshots in DIR", Path(&RunOptions::shotsDir)},
+    };
+    return flags;
+}
+
+const Flag* FindFlag(std::string_view name) {
+    if (name == "-h") {
+        name = "--help";
+    }
+    for (const Flag& f : Flags()) {
+        if (f.name == name) {
+            return &f;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+ParsedArgs ParseArgs(std::span<const std::string> args) {
+    ParsedArgs result;
+    auto fail = [&](std::string message) {
+        result.error = std::move(message);
+        return result;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string_view arg = args[i];
+        std::string_view name = arg;
+        std::optional<std::string_view> inlineValue;
+        if (arg.starts_with("--")) {
+            if (size_t eq = arg.find('='); eq != std::string_view::npos) {
+                name = arg.substr(0, eq);
+                inlineValue = arg.substr(eq + 1);
+            }
+        } else if (arg != "-h") {
+            return fail(fmt::format("unexpected argument '{}'", arg));
+        }
+        const Flag* flag = FindFlag(name);
+        if (flag == nullptr) {
+            return fail(fmt::format("unknown flag {}", name));
+        }
+        std::string_view value;
+        if (flag->valueName.empty()) {
+            if (inlineValue) {
+                return fail(fmt::format("{} takes no value", flag->name));
+            }
+        } else if (inlineValue) {
+            value = *inlineValue;
+        } else if (i + 1 < args.size() && !std::string_view(args[i + 1]).starts_with("--")) {
+            value = args[++i];
+        } else {
+            return fail(fmt::format("{} needs a value ({})", flag->name, flag->valueName));
+        }
+        if (!flag->valueName.empty() && value.empty()) {
+            return fail(fmt::format("{} needs a value ({})", flag->name, flag->valueName));
+        }
+        if (std::string err = flag->apply(result.options, flag->name, value); !err.empty()) {
+            return fail(std::move(err));
+        }
+    }
+    return result;
+}
+
+ParsedArgs ParseArgs(int argc, const char* const* argv) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) {
+        args.emplace_back(argv[i]);
+    }
+    return ParseArgs(args);
+}
+
+std::string UsageText() {
+    std::string out =
+        "Usage: happyteeth [flags]\n"
+        "Happy Teeth, a tooth-care game. Without flags it opens a window; --headless plays without one.\n\n"
+        "Flags (values as --flag VALUE or --flag=VALUE):\n";
+    for (const Flag& f : Flags()) {
+        std::string left =
+            f.valueName.empty() ? std::string(f.name) : fmt::format("{} {}", f.name, f.valueName);
+        out += fmt::format("  {:<20} {}\n", left, f.help);
+    }
+    out +=
+        "\nExit status: 0 when the run ends normally, 1 when a scenario fails, 2 for a bad command line or "
+        "a\n"
+        "scenario file that cannot be read.\n";
+    return out;
+}
+
+}  // namespace engine

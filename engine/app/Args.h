@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// What the command line asked of this run. Empty values mean "not given": the run picks its default.
+struct RunOptions {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    std::optional<std::filesystem::path> dataDir;
+    /// Remove the game's saved files from the data folder before the run (tests start from nothing).
+    bool freshData = false;
+    /// "zh" or "en"; empty lets the game choose.
+    std::string lang;
+    std::string scene;
+    /// Frames to run before stopping.
+    std::optional<long long> frames;
+    std::filesystem::path scenario;
+    std::optional<std::uint64_t> seed;
+    std::filesystem::path logFile;
+    std::filesystem::path recordFile;
+    bool mute = false;
+    bool fullscreen = false;
+    std::filesystem::path shotsDir;
+};
+
+struct ParsedArgs {
+    RunOptions options;
+    /// One line naming the flag at fault; empty when the command line was fine.
+    std::string error;
+    bool ok() const { return error.empty(); }
+};
+
+/// Parses the flags that follow the program name. Values come as `--flag value` or `--flag=value`; a
+/// separate value may not start with "--" (that is taken for a forgotten value), `--flag=--x` may.
+ParsedArgs ParseArgs(std::span<const std::string> args);
+ParsedArgs ParseArgs(int argc, const char* const* argv);
+
+/// The `--help` text: every flag with a line of explanation.
+std::string UsageText();
+
+}  // namespace engine

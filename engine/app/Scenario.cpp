@@ -1,0 +1,441 @@
+#include "engine/app/Scenario.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+struct Token {
+    std::string text;
+    bool quoted = false;
+    size_t begin = 0;  // offsets in the line, quotes included
+    size_t end = 0;
+};
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && IsSpace(s.front())) {
+        s.remove_prefix(1);
+    }
+    while (!s.empty() && IsSpace(s.back())) {
+        s.remove_suffix(1);
+    }
+    return s;
+}
+
+/// Splits a line into words; `#` outside quotes ends the line. A word that starts with a double quote
+/// runs to the closing quote; inside it \" and \\ stand for " and \.
+std::string Tokenize(std::string_view line, std::vector<Token>& out) {
+    size_t i = 0;
+    while (i < line.size()) {
+        if (IsSpace(line[i])) {
+            ++i;
+            continue;
+        }
+        if (line[i] == '#') {
+            break;
+        }
+        Token t;
+        t.begin = i;
+        if (line[i] == '"') {
+            t.quoted = true;
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                char c = line[i];
+                if (c == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) {
+                    t.text += line[i + 1];
+                    i += 2;
+                } else if (c == '"') {
+                    ++i;
+                    closed = true;
+                    break;
+                } else {
+                    t.text += c;
+                    ++i;
+                }
+            }
+            if (!closed) {
+                return "a quote is not closed";
+            }
+            if (i < line.size() && !IsSpace(line[i]) && line[i] != '#') {
+                return "text right after a closing quote";
+            }
+        } else {
+            while (i < line.size() && !IsSpace(line[i]) && line[i] != '#') {
+                t.text += line[i];
+                ++i;
+            }
+        }
+        t.end = i;
+        out.push_back(std::move(t));
+    }
+    return {};
+}
+
+bool ValidUtf8(std::string_view s) {
+    for (size_t i = 0; i < s.size();) {
+        auto c = static_cast<unsigned char>(s[i]);
+        size_t extra = c < 0x80             ? 0
+                       : (c & 0xE0) == 0xC0 ? 1
+                       : (c & 0xF0) == 0xE0 ? 2
+                       : (c & 0xF8) == 0xF0 ? 3
+                                            : 4;
+        if (extra == 4) {
+            return false;
+        }
+        for (size_t k = 1; k <= extra; ++k) {
+            if (i + k >= s.size() || (static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) {
+                return false;
+            }
+        }
+        i += extra + 1;
+    }
+    return true;
+}
+
+bool ParseFloat(std::string_view text, float& out) {
+    text = Trim(text);
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+    }
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && !text.empty() && std::isfinite(out);
+}
+
+bool ParseSeconds(std::string_view text, double& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && !text.empty() && std::isfinite(out) && out >= 0;
+}
+
+bool ParseCount(std::string_view text, long long& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && !text.empty() && out >= 0;
+}
+
+/// "x,y" to a point.
+bool ParsePair(std::string_view text, Vec2& out) {
+    size_t comma = text.find(',');
+    if (comma == std::string_view::npos) {
+        return false;
+    }
+    return ParseFloat(text.substr(0, comma), out.x) && ParseFloat(text.substr(comma + 1), out.y);
+}
+
+/// Reads one line's words and hands out arguments; remembers the first problem.
+class LineReader {
+public:
+    LineReader(std::string_view line, std::vector<Token> tokens) : line_(line), tokens_(std::move(tokens)) {}
+
+    size_t size() const { return tokens_.size(); }
+    const Token& at(size_t i) const { return tokens_[i]; }
+
+    /// Everything from word `i` to the end of the line, as written (or the word itself when quoted).
+    /// False, with `error` set, when a quoted word is followed by more text.
+    bool Rest(size_t i, std::string& out, bool& quoted, std::string& error) const {
+        if (i >= tokens_.size()) {
+            out.clear();
+            quoted = false;
+            return true;
+        }
+        if (tokens_[i].quoted) {
+            if (i + 1 < tokens_.size()) {
+                error = fmt::format("unexpected '{}' after the quoted argument", tokens_[i + 1].text);
+                return false;
+            }
+            out = tokens_[i].text;
+            quoted = true;
+            return true;
+        }
+        out = std::string(line_.substr(tokens_[i].begin, tokens_.back().end - tokens_[i].begin));
+        quoted = false;
+        return true;
+    }
+
+private:
+    std::string_view line_;
+    std::vector<Token> tokens_;
+};
+
+bool ParseTarget(const std::string& text, bool quoted, ScenarioTarget& out, std::string& error) {
+    out = {};
+    if (text.empty()) {
+        error = "a target is missing (an object name, @x,y or screen:x,y)";
+        return false;
+    }
+    if (quoted) {
+        out.object = text;
+        return true;
+    }
+    if (text.starts_with('@')) {
+        out.kind = ScenarioTarget::Kind::World;
+        if (!ParsePair(std::string_view(text).substr(1), out.point)) {
+            error = fmt::format("'{}' is not a world point @x,y", text);
+            return false;
+        }
+        return true;
+    }
+    constexpr std::string_view kScreen = "screen:";
+    if (text.starts_with(kScreen)) {
+        out.kind = ScenarioTarget::Kind::Screen;
+        if (!ParsePair(std::string_view(text).substr(kScreen.size()), out.point)) {
+            error = fmt::format("'{}' is not a screen point screen:x,y", text);
+            return false;
+        }
+        return true;
+    }
+    out.object = text;
+    return true;
+}
+
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return out;
+}
+
+/// Parses one non-empty line into `cmd`; returns the problem, empty when fine.
+std::string ParseLine(const LineReader& r, ScenarioCommand& cmd) {
+    using Op = ScenarioCommand::Op;
+    const std::string& word = r.at(0).text;
+    std::string error;
+    std::string rest;
+    bool quoted = false;
+
+    // Commands whose one argument runs to the end of the line.
+    auto restFrom = [&](size_t i, const char* what) -> bool {
+        if (!r.Rest(i, rest, quoted, error)) {
+            return false;
+        }
+        if (rest.empty() && what != nullptr) {
+            error = fmt::format("{} needs {}", word, what);
+            return false;
+        }
+        return true;
+    };
+
+    if (r.at(0).quoted) {
+        return fmt::format("a line starts with a command, not '\"{}\"'", word);
+    }
+    if (word == "scene") {
+        cmd.op = Op::Scene;
+        if (!restFrom(1, "a scene name")) {
+            return error;
+        }
+        cmd.text = rest;
+    } else if (word == "wait") {
+        cmd.op = Op::Wait;
+        if (!restFrom(1, "a number of seconds")) {
+            return error;
+        }
+        if (!ParseSeconds(rest, cmd.seconds)) {
+            return fmt::format("wait needs seconds (0 or more), got '{}'", rest);
+        }
+    } else if (word == "frames") {
+        cmd.op = Op::Frames;
+        if (!restFrom(1, "a number of frames")) {
+            return error;
+        }
+        if (!ParseCount(rest, cmd.frames)) {
+            return fmt::format("frames needs a whole number (0 or more), got '{}'", rest);
+        }
+    } else if (word == "press" || word == "move" || word == "tap" || word == "release") {
+        cmd.op = word == "press"  ? Op::Press
+                 : word == "move" ? Op::Move
+                 : word == "tap"  ? Op::Tap
+                                  : Op::Release;
+        if (!restFrom(1, cmd.op == Op::Release ? nullptr : "a target")) {
+            return error;
+        }
+        if (cmd.op == Op::Release && rest.empty()) {
+            return {};
+        }
+        ScenarioTarget t;
+        if (!ParseTarget(rest, quoted, t, error)) {
+            return error;
+        }
+        cmd.target = t;
+    } else if (word == "drag") {
+        cmd.op = Op::Drag;
+        if (r.size() != 4) {
+            return "drag needs FROM TO SECONDS (quote names with spaces)";
+        }
+        ScenarioTarget from;
+        ScenarioTarget to;
+        if (!ParseTarget(r.at(1).text, r.at(1).quoted, from, error) ||
+            !ParseTarget(r.at(2).text, r.at(2).quoted, to, error)) {
+            return error;
+        }
+        if (!ParseSeconds(r.at(3).text, cmd.seconds)) {
+            return fmt::format("drag needs seconds (0 or more) last, got '{}'", r.at(3).text);
+        }
+        cmd.target = from;
+        cmd.to = to;
+    } else if (word == "key") {
+        cmd.op = Op::Key;
+        if (!restFrom(1, "a key (back, a)")) {
+            return error;
+        }
+        std::string k = Lower(rest);
+        if (k == "back") {
+            cmd.key = Key::Back;
+        } else if (k == "a") {
+            cmd.key = Key::A;
+        } else if (k == "fullscreen") {
+            cmd.key = Key::Fullscreen;
+        } else {
+            return fmt::format("unknown key '{}' (back, a, fullscreen)", rest);
+        }
+    } else if (word == "screenshot") {
+        cmd.op = Op::Screenshot;
+        if (!restFrom(1, "a file name")) {
+            return error;
+        }
+        cmd.text = rest;
+    } else if (word == "expect") {
+        if (r.size() < 2) {
+            return "expect needs what to check: scene, active, inactive, missing, stored or log";
+        }
+        const std::string& what = r.at(1).text;
+        if (what == "scene" || what == "active" || what == "inactive" || what == "missing" || what == "log") {
+            cmd.op = what == "scene"      ? Op::ExpectScene
+                     : what == "active"   ? Op::ExpectActive
+                     : what == "inactive" ? Op::ExpectInactive
+                     : what == "missing"  ? Op::ExpectMissing
+                                          : Op::ExpectLog;
+            const char* need = what == "scene" ? "a scene name"
+                               : what == "log" ? "the text to look for"
+                                               : "an object";
+            if (!r.Rest(2, rest, quoted, error)) {
+                return error;
+            }
+            if (rest.empty()) {
+                return fmt::format("expect {} needs {}", what, need);
+            }
+            cmd.text = rest;
+        } else if (what == "stored") {
+            cmd.op = Op::ExpectStored;
+            if (r.size() < 5 || r.at(3).text != "=" || r.at(3).quoted) {
+                return "expect stored needs KEY = VALUE";
+            }
+            cmd.text = r.at(2).text;
+            if (!r.Rest(4, rest, quoted, error)) {
+                return error;
+            }
+            cmd.value = rest;
+        } else {
+            return fmt::format("unknown expectation '{}' (scene, active, inactive, missing, stored, log)",
+                               what);
+        }
+    } else {
+        return fmt::format("unknown command '{}'", word);
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string Scenario::LeadingScene() const {
+    return !commands.empty() && commands.front().op == ScenarioCommand::Op::Scene ? commands.front().text
+                                                                                  : std::string();
+}
+
+ScenarioParse ParseScenario(std::string_view text, std::string file) {
+    ScenarioParse result;
+    result.scenario.file = std::move(file);
+    if (text.starts_with("\xEF\xBB\xBF")) {
+        text.remove_prefix(3);
+    }
+    int lineNo = 0;
+    while (!text.empty() || lineNo == 0) {
+        ++lineNo;
+        size_t nl = text.find('\n');
+        std::string_view line = text.substr(0, nl);
+        text = nl == std::string_view::npos ? std::string_view() : text.substr(nl + 1);
+        auto fail = [&](const std::string& what) {
+            result.error = fmt::format("{}:{}: {}", result.scenario.file, lineNo, what);
+            result.scenario.commands.clear();
+            return result;
+        };
+        if (!ValidUtf8(line)) {
+            return fail("the line is not valid UTF-8 (save the file as UTF-8)");
+        }
+        std::vector<Token> tokens;
+        if (std::string err = Tokenize(line, tokens); !err.empty()) {
+            return fail(err);
+        }
+        if (tokens.empty()) {
+            continue;
+        }
+        ScenarioCommand cmd;
+        cmd.line = lineNo;
+        if (std::string err = ParseLine(LineReader(line, std::move(tokens)), cmd); !err.empty()) {
+            return fail(err);
+        }
+        result.scenario.commands.push_back(std::move(cmd));
+    }
+    return result;
+}
+
+ScenarioParse LoadScenario(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        ScenarioParse result;
+        result.scenario.file = file.string();
+        result.error = fmt::format("{}: cannot read the file", file.string());
+        return result;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return ParseScenario(text.str(), file.string());
+}
+
+std::string_view KeyName(Key key) {
+    switch (key) {
+        case Key::A:
+            return "a";
+        case Key::Back:
+            return "back";
+        case Key::Fullscreen:
+            return "fullscreen";
+    }
+    return "?";
+}
+
+std::string QuoteArgument(std::string_view text) {
+    bool bare = !text.empty() && text.front() != '"';
+    for (char c : text) {
+        if (IsSpace(c) || c == '#' || c == '\n') {
+            bare = false;
+        }
+    }
+    if (bare) {
+        return std::string(text);
+    }
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+        }
+        out += c;
+    }
+    out += '"';
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,429 @@
+#include "engine/app/ScenarioRunner.h"
+
+#include "engine/app/ScreenPoint.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/data/KeyValueStore.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <mutex>
+#include <vector>
+
+namespace engine {
+
+/// The log lines written since the runner began, from the line after the last `expect log` match on.
+struct ScenarioRunner::LogLines {
+    std::mutex mutex;
+    std::vector<std::string> lines;
+    int sink = -1;
+    int lastMatchLine = 0;  // scenario line of the last `expect log` that matched; 0 for none yet
+};
+
+namespace {
+
+bool ParseInt(std::string_view text, long long& out) {
+    if (text.starts_with('+')) {
+        text.remove_prefix(1);
+    }
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && !text.empty();
+}
+
+bool ParseFloat(std::string_view text, float& out) {
+    if (text.starts_with('+')) {
+        text.remove_prefix(1);
+    }
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && !text.empty();
+}
+
+// Scaled seconds compared with a little slack: frame times add up in float steps.
+constexpr double kTimeSlack = 1e-6;
+constexpr float kFloatTolerance = 1e-4f;
+constexpr size_t kMaxLogLines = 100'000;
+
+}  // namespace
+
+ScenarioRunner::ScenarioRunner(Engine& engine, Scenario scenario)
+    : engine_(engine), scenario_(std::move(scenario)), log_(std::make_unique<LogLines>()) {
+    LogLines* log = log_.get();
+    log_->sink = Log::AddSink([log](LogLevel, std::string_view text) {
+        std::lock_guard lock(log->mutex);
+        // A long scenario with a chatty game must not grow without end; the oldest lines go first.
+        if (log->lines.size() >= kMaxLogLines) {
+            log->lines.erase(log->lines.begin(), log->lines.begin() + kMaxLogLines / 2);
+        }
+        log->lines.emplace_back(text);
+    });
+}
+
+ScenarioRunner::~ScenarioRunner() {
+    Log::RemoveSink(log_->sink);
+}
+
+int ScenarioRunner::line() const {
+    return pc_ < scenario_.commands.size() ? scenario_.commands[pc_].line : 0;
+}
+
+ScenarioRunner::Status ScenarioRunner::Tick() {
+    if (status_ != Status::Running) {
+        return status_;
+    }
+    const long long frame = engine_.time().frameCount;
+    if (inAction_) {
+        if (frame == frameSeen_) {
+            return Status::Running;  // no frame has run since the last call
+        }
+        Step s = Continue(scenario_.commands[pc_]);
+        if (s == Step::Failed) {
+            return status_;
+        }
+        if (s == Step::More) {
+            frameSeen_ = frame;
+            return Status::Running;
+        }
+        inAction_ = false;
+        ++pc_;
+    }
+    while (pc_ < scenario_.commands.size()) {
+        Step s = Begin(scenario_.commands[pc_]);
+        if (s == Step::Failed) {
+            return status_;
+        }
+        if (s == Step::More) {
+            inAction_ = true;
+            frameSeen_ = frame;
+            return Status::Running;
+        }
+        ++pc_;
+    }
+    status_ = Status::Finished;
+    Log::Info("scenario {} finished after {} frames", scenario_.file, frame);
+    return status_;
+}
+
+ScenarioRunner::Step ScenarioRunner::Fail(const ScenarioCommand& cmd, const std::string& what) {
+    failure_ = fmt::format("scenario {}:{}: {}", scenario_.file, cmd.line, what);
+    status_ = Status::Failed;
+    inAction_ = false;
+    Log::Error("{}", failure_);
+    return Step::Failed;
+}
+
+void ScenarioRunner::Send(InputEvent::Kind kind, Vec2 position, Key key) {
+    InputEvent e{kind, position, key};
+    Queue(engine_.input(), e);
+    if (observer_) {
+        observer_(e);
+    }
+    if (kind != InputEvent::Kind::Key) {
+        pointer_ = position;
+    }
+}
+
+GameObject* ScenarioRunner::FindAny(const std::string& nameOrPath) const {
+    const Scene* scenes[] = {engine_.activeScene(), &engine_.persistentScene()};
+    std::string_view key = nameOrPath;
+    const bool path = key.find('/') != std::string_view::npos;
+    if (path && key.starts_with('/')) {
+        key.remove_prefix(1);
+    }
+    for (const Scene* s : scenes) {
+        if (s == nullptr) {
+            continue;
+        }
+        if (path) {
+            if (GameObject* g = s->FindPath(key)) {
+                return g;
+            }
+            continue;
+        }
+        for (size_t i = 0; i < s->rootCount(); ++i) {
+            GameObject* root = s->root(i);
+            if (root->IsDestroying()) {
+                continue;
+            }
+            if (root->name() == key) {
+                return root;
+            }
+            if (GameObject* g = root->FindDescendant(key)) {
+                return g;
+            }
+        }
+    }
+    return nullptr;
+}
+
+bool ScenarioRunner::Resolve(const ScenarioTarget& target, Vec2& out, std::string& what) const {
+    switch (target.kind) {
+        case ScenarioTarget::Kind::Screen:
+            out = target.point;
+            return true;
+        case ScenarioTarget::Kind::World:
+            out = WorldToScreen(engine_, Vec3(target.point));
+            return true;
+        case ScenarioTarget::Kind::Object:
+            break;
+    }
+    if (GameObject* g = engine_.Find(target.object)) {
+        out = WorldToScreen(engine_, g->transform().position());
+        return true;
+    }
+    what = FindAny(target.object) != nullptr ? fmt::format("'{}' is inactive", target.object)
+                                             : fmt::format("no object named '{}'", target.object);
+    return false;
+}
+
+ScenarioRunner::Step ScenarioRunner::Begin(const ScenarioCommand& cmd) {
+    using Op = ScenarioCommand::Op;
+    std::string what;
+    switch (cmd.op) {
+        case Op::Scene:
+            if (!engine_.HasScene(cmd.text)) {
+                return Fail(cmd, fmt::format("no scene named '{}'", cmd.text));
+            }
+            if (engine_.time().frameCount == 0) {
+                // Before the first frame the scene is the run's first one: built at once.
+                engine_.LoadSceneNow(cmd.text);
+                return Step::Done;
+            }
+            engine_.LoadScene(cmd.text);
+            return Step::More;
+        case Op::Wait:
+            if (cmd.seconds <= 0) {
+                return Step::Done;
+            }
+            startTime_ = engine_.time().time;
+            stalled_ = 0;
+            return Step::More;
+        case Op::Frames:
+            remaining_ = cmd.frames;
+            return remaining_ > 0 ? Step::More : Step::Done;
+        case Op::Press:
+        case Op::Move:
+        case Op::Tap: {
+            Vec2 at;
+            if (!Resolve(*cmd.target, at, what)) {
+                return Fail(cmd, what);
+            }
+            if (cmd.op == Op::Move) {
+                Send(InputEvent::Kind::Move, at);
+                return Step::Done;
+            }
+            Send(InputEvent::Kind::Down, at);
+            if (cmd.op == Op::Press) {
+                return Step::Done;
+            }
+            from_ = at;
+            stage_ = 0;
+            return Step::More;
+        }
+        case Op::Release: {
+            Vec2 at = pointer_;
+            if (cmd.target && !Resolve(*cmd.target, at, what)) {
+                return Fail(cmd, what);
+            }
+            Send(InputEvent::Kind::Up, at);
+            return Step::Done;
+        }
+        case Op::Drag:
+            if (!Resolve(*cmd.target, from_, what) || !Resolve(*cmd.to, to_, what)) {
+                return Fail(cmd, what);
+            }
+            dragFrames_ = std::max(1LL, std::llround(cmd.seconds / kFrameSeconds));
+            dragDone_ = 0;
+            stage_ = 0;
+            Send(InputEvent::Kind::Down, from_);
+            return Step::More;
+        case Op::Key:
+            Send(InputEvent::Kind::Key, pointer_, cmd.key);
+            return Step::Done;
+        case Op::Screenshot: {
+            std::filesystem::path file(cmd.text);
+            if (file.is_relative() && !shotsDir_.empty()) {
+                file = shotsDir_ / file;
+            }
+            if (!screenshot_) {
+                Log::Info("screenshot {}: screenshot not available headless yet", file.string());
+            } else if (screenshot_(file)) {
+                Log::Info("screenshot saved: {}", file.string());
+            } else {
+                Log::Warning("screenshot {} could not be saved", file.string());
+            }
+            return Step::Done;
+        }
+        case Op::ExpectScene:
+        case Op::ExpectActive:
+        case Op::ExpectInactive:
+        case Op::ExpectMissing:
+            return Expect(cmd);
+        case Op::ExpectStored:
+            return ExpectStored(cmd);
+        case Op::ExpectLog:
+            return ExpectLog(cmd);
+    }
+    return Step::Done;
+}
+
+ScenarioRunner::Step ScenarioRunner::Continue(const ScenarioCommand& cmd) {
+    using Op = ScenarioCommand::Op;
+    const Time& t = engine_.time();
+    switch (cmd.op) {
+        case Op::Scene:
+            if (engine_.activeSceneName() != cmd.text) {
+                return Fail(cmd, fmt::format("scene '{}' did not load; '{}' is active", cmd.text,
+                                             engine_.activeSceneName()));
+            }
+            return Step::Done;
+        case Op::Wait: {
+            double passed = t.time - startTime_;
+            if (passed + kTimeSlack >= cmd.seconds) {
+                return Step::Done;
+            }
+            stalled_ = t.deltaTime <= 0 ? stalled_ + t.unscaledDeltaTime : 0;
+            if (stalled_ >= stallLimit_) {
+                return Fail(cmd, fmt::format("wait {}: the time scale stayed 0 for {:.0f} s of unscaled time "
+                                             "({:.2f} s of game time had passed)",
+                                             cmd.seconds, stalled_, passed));
+            }
+            return Step::More;
+        }
+        case Op::Frames:
+            return --remaining_ > 0 ? Step::More : Step::Done;
+        case Op::Tap:
+            if (stage_ == 0) {
+                Send(InputEvent::Kind::Up, from_);
+                stage_ = 1;
+                return Step::More;
+            }
+            return Step::Done;
+        case Op::Drag:
+            if (dragDone_ < dragFrames_) {
+                ++dragDone_;
+                float k = static_cast<float>(dragDone_) / static_cast<float>(dragFrames_);
+                Send(InputEvent::Kind::Move, dragDone_ == dragFrames_ ? to_ : from_ + (to_ - from_) * k);
+                return Step::More;
+            }
+            if (stage_ == 0) {
+                Send(InputEvent::Kind::Up, to_);
+                stage_ = 1;
+                return Step::More;
+            }
+            return Step::Done;
+        default:
+            return Step::Done;
+    }
+}
+
+ScenarioRunner::Step ScenarioRunner::Expect(const ScenarioCommand& cmd) {
+    using Op = ScenarioCommand::Op;
+    const std::string& name = cmd.text;
+    switch (cmd.op) {
+        case Op::ExpectScene:
+            if (engine_.activeSceneName() != name) {
+                return Fail(cmd, fmt::format("expected scene '{}', the active scene is '{}'", name,
+                                             engine_.activeSceneName()));
+            }
+            return Step::Done;
+        case Op::ExpectActive:
+            if (engine_.Find(name) == nullptr) {
+                return Fail(cmd,
+                            FindAny(name) != nullptr
+                                ? fmt::format("expected '{}' to be active, it is inactive", name)
+                                : fmt::format("expected '{}' to be active, there is no such object", name));
+            }
+            return Step::Done;
+        case Op::ExpectInactive:
+            if (engine_.Find(name) != nullptr) {
+                return Fail(cmd, fmt::format("expected '{}' to be inactive, it is active", name));
+            }
+            if (FindAny(name) == nullptr) {
+                return Fail(cmd, fmt::format("expected '{}' to be inactive, there is no such object", name));
+            }
+            return Step::Done;
+        case Op::ExpectMissing:
+            if (engine_.Find(name) != nullptr) {
+                return Fail(cmd, fmt::format("expected no active '{}', there is one", name));
+            }
+            return Step::Done;
+        default:
+            return Step::Done;
+    }
+}
+
+ScenarioRunner::Step ScenarioRunner::ExpectStored(const ScenarioCommand& cmd) {
+    const KeyValueStore& store = engine_.store();
+    const std::string& key = cmd.text;
+    const std::string& want = cmd.value;
+    if (!store.HasKey(key)) {
+        return Fail(cmd, fmt::format("expected stored {} = {}, nothing is stored under {}", key, want, key));
+    }
+    // The store answers the default for a value of another type, so two defaults tell the type apart.
+    const bool isInt = store.GetInt(key, 0) != 0 || store.GetInt(key, 1) != 1;
+    const bool isFloat = !isInt && (store.GetFloat(key, 0) != 0 || store.GetFloat(key, 1) != 1);
+    if (isInt) {
+        int have = store.GetInt(key);
+        long long n = 0;
+        if (!ParseInt(want, n)) {
+            return Fail(cmd,
+                        fmt::format("stored {} is the whole number {}; '{}' is not one", key, have, want));
+        }
+        if (n != have) {
+            return Fail(cmd, fmt::format("expected stored {} = {}, it is {}", key, want, have));
+        }
+        return Step::Done;
+    }
+    if (isFloat) {
+        float have = store.GetFloat(key);
+        float f = 0;
+        if (!ParseFloat(want, f)) {
+            return Fail(cmd,
+                        fmt::format("stored {} is the number {}; '{}' is not a number", key, have, want));
+        }
+        if (!(std::fabs(f - have) <= kFloatTolerance)) {
+            return Fail(cmd, fmt::format("expected stored {} = {}, it is {}", key, want, have));
+        }
+        return Step::Done;
+    }
+    std::string have = store.GetString(key);
+    if (have != want) {
+        return Fail(cmd, fmt::format("expected stored {} = \"{}\", it is \"{}\"", key, want, have));
+    }
+    return Step::Done;
+}
+
+ScenarioRunner::Step ScenarioRunner::ExpectLog(const ScenarioCommand& cmd) {
+    int since = 0;
+    {
+        std::lock_guard lock(log_->mutex);
+        auto& lines = log_->lines;
+        auto it = std::find_if(lines.begin(), lines.end(),
+                               [&](const std::string& l) { return l.find(cmd.text) != std::string::npos; });
+        if (it != lines.end()) {
+            lines.erase(lines.begin(), it + 1);
+            log_->lastMatchLine = cmd.line;
+            return Step::Done;
+        }
+        since = log_->lastMatchLine;
+    }
+    return Fail(cmd, since == 0
+                         ? fmt::format("expected a log line containing '{}' since the start", cmd.text)
+                         : fmt::format("expected a log line containing '{}' since the one line {} found",
+                                       cmd.text, since));
+}
+
+ScenarioRunner::Status PlayScenario(Engine& engine, ScenarioRunner& runner, long long maxFrames) {
+    for (long long ran = 0;; ++ran) {
+        ScenarioRunner::Status s = runner.Tick();
+        if (s != ScenarioRunner::Status::Running || ran >= maxFrames) {
+            return s;
+        }
+        engine.Step(ScenarioRunner::kFrameSeconds);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,142 @@
+#include "scenes/DemoScene.h"
+
+#include "engine/app/ScreenPoint.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/data/KeyValueStore.h"
+
+#include <cmath>
+
+namespace {
+
+using engine::Component;
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+
+/// How far from an object's centre a press still lands on it, in world units.
+constexpr float kReach = 1.0f;
+
+/// The world point under the pointer, and whether it is within reach of the component's object.
+bool PointerNear(const Component& c, Vec3& world) {
+    world = engine::ScreenToWorld(c.engine(), c.engine().input().mousePosition());
+    return Vec2::Distance(world.xy(), c.transform().position().xy()) <= kReach;
+}
+
+/// Counts the demo's starts in the store and answers the keys.
+class DemoDirector : public Component {
+protected:
+    void Start() override {
+        engine::KeyValueStore& store = engine().store();
+        const int runs = store.GetInt("DemoRuns") + 1;
+        store.SetInt("DemoRuns", runs);
+        engine::Log::Info("demo ready (start {})", runs);
+    }
+    void Update() override {
+        const engine::Input& input = engine().input();
+        if (input.GetKeyDown(engine::Key::Back)) {
+            engine::Log::Info("demo: back pressed");
+        }
+        if (input.GetKeyDown(engine::Key::A)) {
+            engine::Log::Info("demo: key A pressed");
+        }
+    }
+};
+
+/// Bobs its object up and down around where it started.
+class DemoBob : public Component {
+public:
+    float amplitude = 0.25f;  // world units
+    float period = 2.0f;      // seconds of scaled time
+
+protected:
+    void Start() override { home_ = transform().localPosition(); }
+    void Update() override {
+        const double phase = engine().time().time / static_cast<double>(period);
+        Vec3 p = home_;
+        p.y += amplitude * static_cast<float>(std::sin(2.0 * 3.14159265358979323846 * phase));
+        transform().SetLocalPosition(p);
+    }
+
+private:
+    Vec3 home_;
+};
+
+/// A press that lands on the button counts a tap and shows the star.
+class DemoButton : public Component {
+public:
+    engine::Weak<GameObject> star;
+
+protected:
+    void Update() override {
+        Vec3 world;
+        if (!engine().input().GetMouseButtonDown() || !PointerNear(*this, world)) {
+            return;
+        }
+        engine::KeyValueStore& store = engine().store();
+        const int taps = store.GetInt("DemoTaps") + 1;
+        store.SetInt("DemoTaps", taps);
+        engine::Log::Info("button tapped ({} taps)", taps);
+        if (GameObject* s = star.Get()) {
+            s->SetActive(true);
+        }
+    }
+};
+
+/// Follows the pointer from a press on it until the release.
+class DemoDrag : public Component {
+protected:
+    void Update() override {
+        const engine::Input& input = engine().input();
+        Vec3 world;
+        const bool near = PointerNear(*this, world);
+        if (input.GetMouseButtonDown() && near) {
+            held_ = true;
+            engine::Log::Info("toothbrush picked up");
+        }
+        if (!held_) {
+            return;
+        }
+        transform().SetPosition({world.x, world.y, transform().position().z});
+        if (input.GetMouseButtonUp()) {
+            held_ = false;
+            engine::Log::Info("toothbrush dropped at {:.1f},{:.1f}", world.x, world.y);
+        }
+    }
+
+private:
+    bool held_ = false;
+};
+
+void BuildDemo(engine::Scene& scene) {
+    GameObject& camera = scene.CreateObject("Main Camera");
+    camera.SetTag("MainCamera");
+    camera.transform().SetPosition({0, 0, -10});
+    camera.AddComponent<engine::Camera>();
+
+    scene.CreateObject("Director").AddComponent<DemoDirector>();
+
+    GameObject& feeding = scene.CreateObject("喂食");
+    feeding.transform().SetPosition({-4, 2, 0});
+    feeding.CreateChild("豆丁").AddComponent<DemoBob>();
+
+    GameObject& star = scene.CreateObject("Star");
+    star.transform().SetPosition({4, 1, 0});
+    star.SetActive(false);
+    star.AddComponent<DemoBob>().period = 1.0f;
+
+    GameObject& button = scene.CreateObject("Button");
+    button.transform().SetPosition({4, -2, 0});
+    button.AddComponent<DemoButton>().star = &star;
+
+    GameObject& brush = scene.CreateObject("Toothbrush");
+    brush.transform().SetPosition({-4, -3, 0});
+    brush.AddComponent<DemoDrag>();
+}
+
+}  // namespace
+
+void RegisterDemoScene(engine::Engine& engine) {
+    engine.RegisterScene("Demo", BuildDemo);
+}

@@ -1,0 +1,7 @@
+#include "scenes/Scenes.h"
+
+#include "scenes/DemoScene.h"
+
+void RegisterAllScenes(engine::Engine& engine) {
+    RegisterDemoScene(engine);
+}

@@ -1,0 +1,216 @@
+#include "engine/app/App.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/data/KeyValueStore.h"
+#include "tests/engine/data/TempDir.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <string>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// What a run's scene saw, kept outside the engine, which dies with the run.
+struct Seen {
+    int updates = 0;
+    std::string lang;
+    float firstRandom = -1;
+    fs::path assetDir;
+    bool storeHadKey = false;
+    int quitAtFrame = -1;
+};
+
+class Probe : public Component {
+public:
+    explicit Probe(Seen& seen) : seen_(seen) {}
+
+protected:
+    void Start() override {
+        seen_.lang = App::Options().lang;
+        seen_.firstRandom = engine().random().Value();
+        seen_.assetDir = engine().assetDir();
+        seen_.storeHadKey = engine().store().HasKey("Kept");
+        engine().store().SetInt("Kept", 1);
+    }
+    void Update() override {
+        ++seen_.updates;
+        if (seen_.updates == seen_.quitAtFrame) {
+            App::RequestQuit();
+        }
+    }
+
+private:
+    Seen& seen_;
+};
+
+class AppTest : public ::testing::Test {
+protected:
+    RunOptions Headless() {
+        RunOptions o;
+        o.headless = true;
+        o.dataDir = dir.Path() / "data";
+        return o;
+    }
+
+    int Run(RunOptions options, std::string defaultScene = "Probe") {
+        App app(
+            std::move(options),
+            [this](Engine& e) {
+                e.RegisterScene("Probe",
+                                [this](Scene& s) { s.CreateObject("Probe").AddComponent<Probe>(seen); });
+                e.RegisterScene("Other", [](Scene& s) { s.CreateObject("Other"); });
+            },
+            std::move(defaultScene));
+        return app.Run();
+    }
+
+    fs::path Write(const std::string& name, const std::string& text) {
+        fs::path p = dir / name;
+        std::ofstream(p) << text;
+        return p;
+    }
+
+    test::TempDir dir;
+    Seen seen;
+};
+
+TEST_F(AppTest, HeadlessRunKeepsItsDataInTheFolderAndNeverStartsSdl) {
+    RunOptions o = Headless();
+    o.frames = 5;
+    o.lang = "en";
+    ASSERT_EQ(Run(o), 0);
+    EXPECT_EQ(seen.updates, 5);
+    EXPECT_EQ(seen.lang, "en");
+    EXPECT_TRUE(fs::exists(dir.Path() / "data" / "store.sqlite"));
+    EXPECT_TRUE(fs::exists(dir.Path() / "data" / "happyteeth.log"));
+    EXPECT_EQ(SDL_WasInit(0), 0u);
+    EXPECT_EQ(App::Options().lang, "");  // no run under way any more
+
+    // The store is the file: a second run finds the value.
+    ASSERT_EQ(Run(o), 0);
+    EXPECT_TRUE(seen.storeHadKey);
+}
+
+TEST_F(AppTest, HeadlessRunStopsAfterTheDefaultFrameCount) {
+    ASSERT_EQ(Run(Headless()), 0);
+    EXPECT_EQ(seen.updates, App::kDefaultHeadlessFrames);
+}
+
+TEST_F(AppTest, FreshDataRemovesTheGamesFilesOnly) {
+    RunOptions o = Headless();
+    o.frames = 1;
+    ASSERT_EQ(Run(o), 0);
+    const fs::path data = dir.Path() / "data";
+    std::ofstream(data / "notes.txt") << "mine";
+    std::ofstream(data / "store.sqlite.damaged-20260101T000000Z") << "old";
+    fs::create_directories(data / "saves");
+    o.freshData = true;
+    ASSERT_EQ(Run(o), 0);
+    EXPECT_FALSE(seen.storeHadKey);
+    EXPECT_TRUE(fs::exists(data / "notes.txt"));
+    EXPECT_TRUE(fs::exists(data / "saves"));
+    EXPECT_FALSE(fs::exists(data / "store.sqlite.damaged-20260101T000000Z"));
+    EXPECT_TRUE(fs::exists(data / "store.sqlite"));
+}
+
+TEST_F(AppTest, LogGoesToTheNamedFile) {
+    RunOptions o = Headless();
+    o.frames = 1;
+    o.logFile = dir / "run.log";
+    ASSERT_EQ(Run(o), 0);
+    std::ifstream in(dir / "run.log");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("run ended after 1 frames"), std::string::npos) << text;
+    EXPECT_FALSE(fs::exists(dir.Path() / "data" / "happyteeth.log"));
+}
+
+TEST_F(AppTest, SeedIsOneHeadlessUnlessGiven) {
+    for (std::optional<std::uint64_t> seed :
+         {std::optional<std::uint64_t>{}, std::optional<std::uint64_t>{7}}) {
+        RunOptions o = Headless();
+        o.frames = 1;
+        o.seed = seed;
+        ASSERT_EQ(Run(o), 0);
+        EXPECT_EQ(seen.firstRandom, Random(seed.value_or(1)).Value());
+    }
+}
+
+TEST_F(AppTest, AssetFolderComesFromTheBuildUnlessTheEnvironmentSays) {
+    RunOptions o = Headless();
+    o.frames = 1;
+    unsetenv("HT_ASSET_DIR");
+    ASSERT_EQ(Run(o), 0);
+    EXPECT_EQ(seen.assetDir, fs::path(HT_SOURCE_ASSET_DIR));
+    setenv("HT_ASSET_DIR", "/elsewhere/assets", 1);
+    ASSERT_EQ(Run(o), 0);
+    unsetenv("HT_ASSET_DIR");
+    EXPECT_EQ(seen.assetDir, fs::path("/elsewhere/assets"));
+}
+
+TEST_F(AppTest, ExitCodes) {
+    struct Case {
+        const char* name;
+        std::string scenario;  // empty: none
+        std::string scene;
+        std::optional<long long> frames;
+        int exit;
+        int updates;
+    };
+    const Case cases[] = {
+        {"passing scenario", "frames 3\nexpect scene Probe", "", {}, 0, 3},
+        {"leading scene replaces the default", "scene Other\nframes 2\nexpect scene Other", "", {}, 0, 0},
+        {"failing expectation", "frames 2\nexpect scene Other\nframes 5", "", {}, 1, 2},
+        {"parse error plays nothing", "frames 2\nfly away", "", {}, 2, 0},
+        {"unknown scene in a scenario", "frames 1\nscene Nowhere", "", {}, 1, 1},
+        {"unknown --scene", "", "Nowhere", {}, 2, 0},
+        {"--scene picks the first scene", "", "Other", 4, 0, 0},
+        {"cut short by --frames", "frames 100\nexpect scene Nowhere", "", 10, 0, 10},
+        {"checks after the last allowed frame still run", "frames 5\nexpect scene Nowhere", "", 5, 1, 5},
+    };
+    for (const Case& c : cases) {
+        seen = {};
+        RunOptions o = Headless();
+        o.scene = c.scene;
+        o.frames = c.frames;
+        if (!c.scenario.empty()) {
+            o.scenario = Write("case.scn", c.scenario);
+        }
+        EXPECT_EQ(Run(o), c.exit) << c.name;
+        EXPECT_EQ(seen.updates, c.updates) << c.name;
+    }
+    RunOptions o = Headless();
+    o.scenario = dir / "absent.scn";
+    EXPECT_EQ(Run(o), 2);
+}
+
+TEST_F(AppTest, RecordWritesAScenarioOfTheRun) {
+    RunOptions o = Headless();
+    o.scenario = Write("play.scn", "frames 2\ntap screen:10,20\nkey back\nframes 3");
+    o.recordFile = dir / "rec.scn";
+    ASSERT_EQ(Run(o), 0);
+    std::ifstream in(dir / "rec.scn");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The tap's second frame comes before the key.
+    EXPECT_NE(
+        text.find("scene Probe\nframes 2\npress screen:10,20\nframes 1\nrelease screen:10,20\nframes 1\n"
+                  "key back\nframes 3\n"),
+        std::string::npos)
+        << text;
+}
+
+TEST_F(AppTest, RequestQuitEndsTheRunAfterTheFrame) {
+    seen.quitAtFrame = 3;
+    ASSERT_EQ(Run(Headless()), 0);
+    EXPECT_EQ(seen.updates, 3);
+}
+
+}  // namespace
+}  // namespace engine

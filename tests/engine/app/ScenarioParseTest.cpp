@@ -1,0 +1,165 @@
+#include "engine/app/Scenario.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace engine {
+namespace {
+
+using Op = ScenarioCommand::Op;
+using Kind = ScenarioTarget::Kind;
+
+ScenarioCommand ParseOne(const std::string& line) {
+    ScenarioParse p = ParseScenario(line, "t.scn");
+    EXPECT_TRUE(p.ok()) << line << ": " << p.error;
+    EXPECT_EQ(p.scenario.commands.size(), 1u) << line;
+    return p.scenario.commands.empty() ? ScenarioCommand{} : p.scenario.commands.front();
+}
+
+TEST(ScenarioParse, ReadsEachCommand) {
+    struct Case {
+        std::string line;
+        Op op;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {"scene 关卡选择", Op::Scene, "关卡选择"},
+        {"scene \"My Scene\"", Op::Scene, "My Scene"},
+        {"scene My Scene   # trailing words belong to the name", Op::Scene, "My Scene"},
+        {"screenshot shots/one.png", Op::Screenshot, "shots/one.png"},
+        {"expect scene Demo", Op::ExpectScene, "Demo"},
+        {"expect active 喂食/豆丁", Op::ExpectActive, "喂食/豆丁"},
+        {"expect inactive Main Camera", Op::ExpectInactive, "Main Camera"},
+        {"expect missing \"odd # name\"", Op::ExpectMissing, "odd # name"},
+        {"expect log button tapped", Op::ExpectLog, "button tapped"},
+        {"expect log \"say \\\"hi\\\"\"", Op::ExpectLog, "say \"hi\""},
+        {"\texpect   log   two  spaces  ", Op::ExpectLog, "two  spaces"},
+    };
+    for (const Case& c : cases) {
+        ScenarioCommand cmd = ParseOne(c.line);
+        EXPECT_EQ(cmd.op, c.op) << c.line;
+        EXPECT_EQ(cmd.text, c.text) << c.line;
+        EXPECT_EQ(cmd.line, 1) << c.line;
+    }
+}
+
+TEST(ScenarioParse, ReadsNumbersKeysAndStoredValues) {
+    EXPECT_DOUBLE_EQ(ParseOne("wait 1.5").seconds, 1.5);
+    EXPECT_DOUBLE_EQ(ParseOne("wait 0").seconds, 0);
+    EXPECT_EQ(ParseOne("frames 120").frames, 120);
+    EXPECT_EQ(ParseOne("key back").key, Key::Back);
+    EXPECT_EQ(ParseOne("key A").key, Key::A);
+    EXPECT_EQ(ParseOne("key fullscreen").key, Key::Fullscreen);
+
+    ScenarioCommand stored = ParseOne("expect stored \"Best Score\" = 12 stars");
+    EXPECT_EQ(stored.op, Op::ExpectStored);
+    EXPECT_EQ(stored.text, "Best Score");
+    EXPECT_EQ(stored.value, "12 stars");
+    EXPECT_EQ(ParseOne("expect stored Name = \" padded \"").value, " padded ");
+}
+
+TEST(ScenarioParse, ReadsTargets) {
+    struct Case {
+        std::string line;
+        Kind kind;
+        std::string object;
+        Vec2 point;
+    };
+    const std::vector<Case> cases = {
+        {"press Button", Kind::Object, "Button", {}},
+        {"press Main Camera", Kind::Object, "Main Camera", {}},
+        {"tap 喂食/豆丁", Kind::Object, "喂食/豆丁", {}},
+        {"move @1.5,-2", Kind::World, "", {1.5f, -2}},
+        {"move @ 1 , 2", Kind::World, "", {1, 2}},
+        {"release screen:960,540", Kind::Screen, "", {960, 540}},
+        {"tap \"@not a point\"", Kind::Object, "@not a point", {}},
+    };
+    for (const Case& c : cases) {
+        ScenarioCommand cmd = ParseOne(c.line);
+        ASSERT_TRUE(cmd.target.has_value()) << c.line;
+        EXPECT_EQ(cmd.target->kind, c.kind) << c.line;
+        EXPECT_EQ(cmd.target->object, c.object) << c.line;
+        EXPECT_EQ(cmd.target->point, c.point) << c.line;
+    }
+    EXPECT_FALSE(ParseOne("release").target.has_value());
+
+    ScenarioCommand drag = ParseOne("drag \"Tooth Brush\" @0,-3 0.5");
+    EXPECT_EQ(drag.op, Op::Drag);
+    EXPECT_EQ(drag.target->object, "Tooth Brush");
+    EXPECT_EQ(drag.to->kind, Kind::World);
+    EXPECT_EQ(drag.to->point, (Vec2{0, -3}));
+    EXPECT_DOUBLE_EQ(drag.seconds, 0.5);
+}
+
+TEST(ScenarioParse, SkipsCommentsBlankLinesAndByteOrderMark) {
+    ScenarioParse p =
+        ParseScenario("\xEF\xBB\xBF# a scenario\n\n   \r\nframes 1\r\n# done\nframes 2", "t.scn");
+    ASSERT_TRUE(p.ok()) << p.error;
+    ASSERT_EQ(p.scenario.commands.size(), 2u);
+    EXPECT_EQ(p.scenario.commands[0].line, 4);
+    EXPECT_EQ(p.scenario.commands[1].line, 6);
+    EXPECT_EQ(p.scenario.commands[1].frames, 2);
+    EXPECT_TRUE(ParseScenario("", "t.scn").ok());
+}
+
+TEST(ScenarioParse, LeadingSceneIsTheFirstCommandOnly) {
+    EXPECT_EQ(ParseScenario("# c\nscene Demo\nframes 1", "t").scenario.LeadingScene(), "Demo");
+    EXPECT_EQ(ParseScenario("frames 1\nscene Demo", "t").scenario.LeadingScene(), "");
+}
+
+TEST(ScenarioParse, ErrorsNameFileAndLine) {
+    struct Case {
+        std::string text;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {"frames 1\njump Button", "t.scn:2: unknown command 'jump'"},
+        {"wait", "t.scn:1: wait needs a number of seconds"},
+        {"wait soon", "t.scn:1: wait needs seconds (0 or more), got 'soon'"},
+        {"wait -1", "t.scn:1: wait needs seconds"},
+        {"wait inf", "t.scn:1: wait needs seconds"},
+        {"frames 1.5", "t.scn:1: frames needs a whole number"},
+        {"frames -2", "t.scn:1: frames needs a whole number"},
+        {"press", "t.scn:1: press needs a target"},
+        {"press @1", "t.scn:1: '@1' is not a world point @x,y"},
+        {"press screen:a,b", "t.scn:1: 'screen:a,b' is not a screen point"},
+        {"drag A B", "t.scn:1: drag needs FROM TO SECONDS"},
+        {"drag Main Camera @0,0 1", "t.scn:1: drag needs FROM TO SECONDS"},
+        {"drag A B soon", "t.scn:1: drag needs seconds (0 or more) last"},
+        {"key escape", "t.scn:1: unknown key 'escape'"},
+        {"expect", "t.scn:1: expect needs what to check"},
+        {"expect visible Star", "t.scn:1: unknown expectation 'visible'"},
+        {"expect active", "t.scn:1: expect active needs an object"},
+        {"expect stored Key 3", "t.scn:1: expect stored needs KEY = VALUE"},
+        {"expect stored Key \"=\" 3", "t.scn:1: expect stored needs KEY = VALUE"},
+        {"scene \"Demo", "t.scn:1: a quote is not closed"},
+        {"scene \"De\"mo", "t.scn:1: text right after a closing quote"},
+        {"scene \"Demo\" extra", "t.scn:1: unexpected 'extra' after the quoted argument"},
+        {"\"scene\" Demo", "t.scn:1: a line starts with a command"},
+        {"scene \xC3(", "t.scn:1: the line is not valid UTF-8"},
+    };
+    for (const Case& c : cases) {
+        ScenarioParse p = ParseScenario(c.text, "t.scn");
+        EXPECT_FALSE(p.ok()) << c.text;
+        EXPECT_TRUE(p.error.starts_with(c.error)) << c.text << "\n  got: " << p.error;
+        EXPECT_TRUE(p.scenario.commands.empty());
+    }
+}
+
+TEST(ScenarioParse, QuoteArgumentReadsBackTheSameText) {
+    for (std::string text : {"Demo", "关卡选择", "My Scene", "a#b", "say \"hi\"", "back\\slash", "\"q"}) {
+        ScenarioCommand cmd = ParseOne("scene " + QuoteArgument(text));
+        EXPECT_EQ(cmd.text, text);
+    }
+}
+
+TEST(ScenarioParse, MissingFileIsAnError) {
+    ScenarioParse p = LoadScenario("/nonexistent/dir/none.scn");
+    EXPECT_FALSE(p.ok());
+    EXPECT_NE(p.error.find("/nonexistent/dir/none.scn: cannot read the file"), std::string::npos) << p.error;
+}
+
+}  // namespace
+}  // namespace engine
