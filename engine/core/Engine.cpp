@@ -437,25 +437,50 @@ GameObject* FindByTag(GameObject& g, std::string_view tag) {
 }
 }  // namespace
 
-GameObject* Engine::Find(std::string_view nameOrPath) const {
-    const Scene* scenes[] = {active_.get(), persistent_.get()};
-    if (nameOrPath.find('/') != std::string_view::npos) {
-        std::string_view path = nameOrPath.starts_with('/') ? nameOrPath.substr(1) : nameOrPath;
-        for (const Scene* s : scenes) {
-            if (s != nullptr) {
-                if (GameObject* g = s->FindPath(path); g != nullptr && g->activeInHierarchy()) {
-                    return g;
-                }
-            }
-        }
+namespace {
+// The first active object at `path` below `node` (path segments name children; siblings may share a name).
+GameObject* FindActivePath(GameObject& node, std::string_view path) {
+    if (!node.activeInHierarchy() || node.IsDestroying()) {
         return nullptr;
     }
+    if (path.empty()) {
+        return &node;
+    }
+    size_t slash = path.find('/');
+    std::string_view part = path.substr(0, slash);
+    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    for (size_t i = 0; i < node.childCount(); ++i) {
+        GameObject* ch = node.child(i);
+        if (ch->name() == part) {
+            if (GameObject* g = FindActivePath(*ch, rest)) {
+                return g;
+            }
+        }
+    }
+    return nullptr;
+}
+}  // namespace
+
+GameObject* Engine::Find(std::string_view nameOrPath) const {
+    const Scene* scenes[] = {active_.get(), persistent_.get()};
+    const bool isPath = nameOrPath.find('/') != std::string_view::npos;
+    std::string_view path = nameOrPath.starts_with('/') ? nameOrPath.substr(1) : nameOrPath;
+    size_t slash = path.find('/');
+    std::string_view first = path.substr(0, slash);
+    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     for (const Scene* s : scenes) {
         if (s == nullptr) {
             continue;
         }
         for (size_t i = 0; i < s->rootCount(); ++i) {
-            if (GameObject* g = FindActiveByName(*s->root(i), nameOrPath)) {
+            GameObject* root = s->root(i);
+            GameObject* g = nullptr;
+            if (isPath) {
+                g = root->name() == first ? FindActivePath(*root, rest) : nullptr;
+            } else {
+                g = FindActiveByName(*root, nameOrPath);
+            }
+            if (g != nullptr) {
                 return g;
             }
         }
