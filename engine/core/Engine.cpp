@@ -62,18 +62,41 @@ double Engine::WallClock() const {
 
 int Engine::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
     int id = nextHook_++;
-    hooks_.push_back({id, phase, std::move(hook)});
+    // Hooks added while a phase runs join after it, so the list being walked never reallocates.
+    (phaseDepth_ > 0 ? addedHooks_ : hooks_).push_back({id, phase, std::move(hook), false});
     return id;
 }
 
 void Engine::RemovePhaseHook(int id) {
+    if (phaseDepth_ > 0) {
+        for (Hook& h : hooks_) {
+            h.removed = h.removed || h.id == id;
+        }
+        std::erase_if(addedHooks_, [id](const Hook& h) { return h.id == id; });
+        return;
+    }
     std::erase_if(hooks_, [id](const Hook& h) { return h.id == id; });
 }
 
 void Engine::RunPhase(FramePhase phase) {
+    ++phaseDepth_;
     for (size_t i = 0; i < hooks_.size(); ++i) {
-        if (hooks_[i].phase == phase) {
-            hooks_[i].fn();
+        Hook& h = hooks_[i];
+        if (h.phase == phase && !h.removed) {
+            try {
+                h.fn();
+            } catch (const std::exception& ex) {
+                Log::Error("frame hook failed: {}", ex.what());
+            }
+        }
+    }
+    if (--phaseDepth_ == 0) {
+        std::erase_if(hooks_, [](const Hook& h) { return h.removed; });
+        if (!addedHooks_.empty()) {
+            for (Hook& h : addedHooks_) {
+                hooks_.push_back(std::move(h));
+            }
+            addedHooks_.clear();
         }
     }
 }

@@ -209,8 +209,11 @@ private:
         int id;
         FramePhase phase;
         std::function<void()> fn;
+        bool removed;
     };
     std::vector<Hook> hooks_;
+    std::vector<Hook> addedHooks_;
+    int phaseDepth_ = 0;
     int nextHook_ = 1;
 };
 

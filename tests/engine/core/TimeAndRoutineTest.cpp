@@ -164,3 +164,28 @@ TEST_F(TimeTest, VirtualWallClockFollowsUnscaledTime) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PhaseHooks, HooksAddedOrRemovedDuringAPhaseTakeEffectAfterIt) {
+    engine::Engine e;
+    std::vector<std::string> calls;
+    int second = 0;
+    int first = e.AddPhaseHook(engine::FramePhase::AfterUpdate, [&] {
+        calls.push_back("first");
+        // Enough new hooks to force the list to grow while it is being walked.
+        for (int i = 0; i < 16; ++i) {
+            e.AddPhaseHook(engine::FramePhase::AfterUpdate, [&] { calls.push_back("added"); });
+        }
+        e.RemovePhaseHook(second);
+    });
+    second = e.AddPhaseHook(engine::FramePhase::AfterUpdate, [&] { calls.push_back("second"); });
+    e.Step(1.0 / 60);
+    EXPECT_EQ(calls, std::vector<std::string>{"first"});
+    e.RemovePhaseHook(first);
+    calls.clear();
+    e.Step(1.0 / 60);
+    EXPECT_EQ(calls.size(), 16u);
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+#include "engine/anim/Keyframes.h"
+
+#include <algorithm>
+
+namespace engine {
+
+std::optional<Ease> EaseFromName(std::string_view name) {
+    if (name == "linear") {
+        return Ease::Linear;
+    }
+    if (name == "step") {
+        return Ease::Step;
+    }
+    if (name == "smooth") {
+        return Ease::Smooth;
+    }
+    if (name == "in") {
+        return Ease::In;
+    }
+    if (name == "out") {
+        return Ease::Out;
+    }
+    return std::nullopt;
+}
+
+float ApplyEase(Ease ease, float t) {
+    t = Clamp01(t);
+    switch (ease) {
+        case Ease::Linear:
+            return t;
+        case Ease::Step:
+            return t < 1 ? 0.0f : 1.0f;
+        case Ease::Smooth:
+            return t * t * (3 - 2 * t);
+        case Ease::In:
+            return t * t;
+        case Ease::Out:
+            return 1 - (1 - t) * (1 - t);
+    }
+    return t;
+}
+
+namespace {
+
+// Index of the last key at or before `time`, or -1 before the first key.
+template <class Key>
+std::ptrdiff_t KeyBefore(std::span<const Key> keys, float time) {
+    auto it =
+        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& k) { return t < k.time; });
+    return (it - keys.begin()) - 1;
+}
+
+// Eased fraction of the way from key i to key i + 1 at `time`.
+template <class Key>
+float Fraction(const Key& a, const Key& b, float time) {
+    float span = b.time - a.time;
+    if (span <= 0) {
+        return 1;
+    }
+    return ApplyEase(a.ease, (time - a.time) / span);
+}
+
+}  // namespace
+
+float SampleTrack(std::span<const FloatKey> keys, float time, float fallback) {
+    if (keys.empty()) {
+        return fallback;
+    }
+    std::ptrdiff_t i = KeyBefore(keys, time);
+    if (i < 0) {
+        return keys.front().value;
+    }
+    auto n = static_cast<std::size_t>(i);
+    if (n + 1 >= keys.size()) {
+        return keys.back().value;
+    }
+    return Lerp(keys[n].value, keys[n + 1].value, Fraction(keys[n], keys[n + 1], time));
+}
+
+Vec2 SampleTrack(std::span<const Vec2Key> keys, float time, Vec2 fallback) {
+    if (keys.empty()) {
+        return fallback;
+    }
+    std::ptrdiff_t i = KeyBefore(keys, time);
+    if (i < 0) {
+        return keys.front().value;
+    }
+    auto n = static_cast<std::size_t>(i);
+    if (n + 1 >= keys.size()) {
+        return keys.back().value;
+    }
+    float f = Fraction(keys[n], keys[n + 1], time);
+    return {Lerp(keys[n].value.x, keys[n + 1].value.x, f), Lerp(keys[n].value.y, keys[n + 1].value.y, f)};
+}
+
+int SampleTrack(std::span<const IntKey> keys, float time, int fallback) {
+    if (keys.empty()) {
+        return fallback;
+    }
+    std::ptrdiff_t i = KeyBefore(keys, time);
+    return i < 0 ? keys.front().value : keys[static_cast<std::size_t>(i)].value;
+}
+
+}  // namespace engine
