@@ -13,8 +13,12 @@ void Component::SetEnabled(bool enabled) {
     enabled_ = enabled;
     Engine& e = engine();
     if (enabled) {
-        if (owner_->activeInHierarchy() && !e.building()) {
-            e.WakeComponent(*this);
+        if (owner_->activeInHierarchy()) {
+            if (e.building()) {
+                e.pendingWake_.emplace_back(owner_);  // wakes with the rest of the tree
+            } else {
+                e.WakeComponent(*this);
+            }
         }
     } else {
         e.SetLive(*this, false);

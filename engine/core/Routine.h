@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -97,8 +98,14 @@ inline detail::WaitAwaiter WaitForSecondsRealtime(double seconds) {
 /// Resumes in the next frame.
 inline detail::WaitAwaiter NextFrame() { return {{RoutineWait::Kind::Frame, 0, {}}}; }
 /// Resumes in the first frame (this one excluded) at which `condition` holds.
-inline detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
-    return {{RoutineWait::Kind::Until, 0, std::move(condition)}};
+/// The condition must be trivially copyable (capture `this`, pointers or plain values): GCC 12 miscompiles
+/// a lambda with owning captures (a shared_ptr, a string) made inside a co_await expression, destroying a
+/// capture it never copied.
+template <class Condition>
+detail::WaitAwaiter WaitUntil(Condition&& condition) {
+    static_assert(std::is_trivially_copyable_v<std::decay_t<Condition>>,
+                  "capture this, pointers or plain values in a WaitUntil condition");
+    return {{RoutineWait::Kind::Until, 0, std::function<bool()>(std::forward<Condition>(condition))}};
 }
 
 }  // namespace engine

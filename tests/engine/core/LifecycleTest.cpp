@@ -195,3 +195,22 @@ TEST_F(LifecycleTest, DisabledComponentGetsNoUpdateButKeepsItsObject) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LifecycleBatch, EnablingAWokenComponentInsideABuildEnablesItWhenTheBuildEnds) {
+    std::vector<std::string> journal;
+    engine::Engine e;
+    Recorder& r = e.CreateObject("a").AddComponent<Recorder>(journal);
+    r.SetEnabled(false);
+    journal.clear();
+    {
+        engine::Engine::BuildBatch batch(e);
+        r.SetEnabled(true);
+        EXPECT_FALSE(r.isActiveAndEnabled());
+    }
+    EXPECT_TRUE(r.isActiveAndEnabled());
+    EXPECT_EQ(journal, std::vector<std::string>{"a.OnEnable"});
+}
+
+}  // namespace

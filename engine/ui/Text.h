@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/ui/Graphic.h"
+
+#include <string>
+
+namespace engine {
+
+/// A text label drawn inside its rect, wrapped to the rect's width and centred vertically. Labels are no
+/// raycast target unless asked, so they never take taps meant for the button under them.
+class Text : public Graphic {
+public:
+    Text() { raycastTarget = false; }
+    explicit Text(std::string s) : Text() { text = std::move(s); }
+
+    std::string text;  // UTF-8
+    /// Height of the font in reference units (scaled with the canvas like every other length).
+    float fontSize = 36;
+    TextAlign alignment = TextAlign::Center;
+
+protected:
+    void OnDraw(RenderContext& ctx, const UIDrawArgs& args) override;
+};
+
+}  // namespace engine

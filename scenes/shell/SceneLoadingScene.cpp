@@ -1,0 +1,25 @@
+#include "scenes/shell/SceneLoadingScene.h"
+
+#include "engine/anim/SkeletonFigure.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/shell/SceneLoadingCtrl.h"
+#include "scenes/SceneKit.h"
+
+void RegisterSceneLoading(engine::Engine& engine) {
+    engine.RegisterScene("SceneLoading", [](engine::Scene& scene) {
+        AddMainCamera(scene);
+        engine::GameObject& bg = scene.CreateObject("背景");
+        bg.AddComponent<engine::SpriteRenderer>(engine::Sprite{"Sprite/Loading/背景"}).sortingOrder = -10;
+
+        engine::GameObject& mascot = scene.CreateObject("豆丁");
+        mascot.transform().SetPosition({0, -2.6f, 0});
+        auto& figure = mascot.AddComponent<engine::SkeletonFigure>("Figures/Mascot");
+        figure.SetSortingOrder(5);
+
+        engine::GameObject& ctrlObj = scene.CreateObject("SceneLoadingCtrl");
+        auto& ctrl = ctrlObj.AddComponent<SceneLoadingCtrl>();
+        ctrl._bone = &figure;
+    });
+}
