@@ -1,0 +1,807 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <string_view>
+
+namespace engine {
+namespace {
+
+Renderer* g_current = nullptr;
+
+// How far ahead, among sprites of equal sort keys, a copy of the same texture is looked for to draw it
+// next. Bounded so that grouping stays linear in the number of sprites.
+constexpr int kGroupLookahead = 32;
+// Soft round dot for particles without a sprite, pixels across.
+constexpr int kDotSize = 64;
+
+Uint8 ToByte(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+// Art is made at 100 pixels per world unit and the standard camera shows 10 units top to bottom, so a
+// screen `h` pixels tall draws it at h / 1000 screen pixels per art pixel; SVGs are rasterised at that
+// size (never below native) to be drawn about one to one.
+float SvgScaleFor(int screenH) {
+    return std::max(1.0f, std::round(static_cast<float>(screenH) / 10.0f) / 100.0f);
+}
+
+// Source rect of `rect` (native pixels, whole picture when empty) in the texture's pixels; the native
+// size of the part shown goes to `native`.
+SDL_Rect SourceRect(const TextureEntry& e, const PixelRect& rect, Vec2& native) {
+    int x = 0;
+    int y = 0;
+    int w = e.nativeW;
+    int h = e.nativeH;
+    if (rect.w > 0 && rect.h > 0) {
+        x = std::clamp(rect.x, 0, e.nativeW);
+        y = std::clamp(rect.y, 0, e.nativeH);
+        w = std::clamp(rect.w, 0, e.nativeW - x);
+        h = std::clamp(rect.h, 0, e.nativeH - y);
+    }
+    native = {static_cast<float>(w), static_cast<float>(h)};
+    if (e.textureW == e.nativeW && e.textureH == e.nativeH) {
+        return {x, y, w, h};
+    }
+    const float fx = static_cast<float>(e.textureW) / static_cast<float>(std::max(1, e.nativeW));
+    const float fy = static_cast<float>(e.textureH) / static_cast<float>(std::max(1, e.nativeH));
+    return {static_cast<int>(std::lround(static_cast<float>(x) * fx)),
+            static_cast<int>(std::lround(static_cast<float>(y) * fy)),
+            static_cast<int>(std::lround(static_cast<float>(w) * fx)),
+            static_cast<int>(std::lround(static_cast<float>(h) * fy))};
+}
+
+}  // namespace
+
+// --- the context overlays draw through -------------------------------------------------------------
+
+class Renderer::Context final : public RenderContext {
+public:
+    explicit Context(Renderer& r) : r_(r) {}
+
+    void DrawSprite(const Sprite& sprite, const ScreenRect& dst, Color tint, float rotationDeg) override {
+        if (sprite.empty() || !r_.sdl_) {
+            return;
+        }
+        const TextureEntry* e = r_.textures_.Get(sprite.texture);
+        if (e == nullptr || tint.a <= 0 || dst.w == 0 || dst.h == 0) {
+            return;
+        }
+        Vec2 native;
+        const SDL_Rect src = SourceRect(*e, sprite.rect, native);
+        // A negative width or height mirrors the picture inside the rect.
+        const float w = std::fabs(dst.w);
+        const float h = std::fabs(dst.h);
+        const float left = std::min(dst.x, dst.x + dst.w);
+        const float bottom = std::min(dst.y, dst.y + dst.h);
+        const SDL_FRect out = r_.ToOutput(left, static_cast<float>(r_.targetH_) - bottom - h, w, h);
+        const SDL_FPoint centre{out.w * 0.5f, out.h * 0.5f};
+        r_.Copy(e->texture.get(), src, out, centre, -rotationDeg, dst.w < 0, dst.h < 0, tint);
+    }
+
+    void FillRect(const ScreenRect& dst, Color color) override {
+        if (!r_.sdl_ || color.a <= 0 || dst.w <= 0 || dst.h <= 0) {
+            return;
+        }
+        const SDL_FRect out =
+            r_.ToOutput(dst.x, static_cast<float>(r_.targetH_) - dst.y - dst.h, dst.w, dst.h);
+        SDL_SetRenderDrawBlendMode(r_.sdl_.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(r_.sdl_.get(), ToByte(color.r), ToByte(color.g), ToByte(color.b),
+                               ToByte(color.a));
+        SDL_RenderFillRectF(r_.sdl_.get(), &out);
+        ++r_.stats_.drawCalls;
+    }
+
+    void DrawText(std::string_view utf8, const ScreenRect& box, float pixelSize, Color color,
+                  TextAlign align) override {
+        if (!r_.sdl_ || color.a <= 0 || utf8.empty()) {
+            return;
+        }
+        // Rasterised at the output's scale, so text stays crisp in a window of any size.
+        const float s = r_.letterbox_.scale;
+        const int size = static_cast<int>(std::lround(pixelSize * s));
+        const int wrap = box.w > 0 ? std::max(1, static_cast<int>(std::lround(box.w * s))) : 0;
+        const TextCache::Entry* e = r_.text_.Get(utf8, size, wrap, align);
+        if (e == nullptr) {
+            return;
+        }
+        const SDL_FRect area =
+            r_.ToOutput(box.x, static_cast<float>(r_.targetH_) - box.y - box.h, box.w, box.h);
+        const float ew = static_cast<float>(e->w);
+        const float eh = static_cast<float>(e->h);
+        float x = area.x;
+        if (align == TextAlign::Center) {
+            x = area.x + (area.w - ew) * 0.5f;
+        } else if (align == TextAlign::Right) {
+            x = area.x + area.w - ew;
+        }
+        const SDL_FRect out{std::round(x), std::round(area.y + (area.h - eh) * 0.5f), ew, eh};
+        r_.Copy(e->texture.get(), SDL_Rect{0, 0, e->w, e->h}, out, SDL_FPoint{0, 0}, 0, false, false, color);
+    }
+
+    Vec2 SpriteSize(const Sprite& sprite) override { return r_.SpriteSize(sprite); }
+
+private:
+    Renderer& r_;
+};
+
+// --- creation --------------------------------------------------------------------------------------
+
+Renderer::Renderer(Engine& engine, bool headless)
+    : engine_(engine), textures_(engine.assetDir()), drawEveryFrame_(!headless) {
+    context_ = std::make_unique<Context>(*this);
+    hook_ = engine_.AddPhaseHook(FramePhase::Render, [this] {
+        if (drawEveryFrame_) {
+            Render(engine_);
+        }
+    });
+    g_current = this;
+    // PNG support is loaded on demand by SDL_image too; asking once up front makes failures visible.
+    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
+        Log::Warning("SDL_image has no PNG support: {}", IMG_GetError());
+    }
+}
+
+Renderer::~Renderer() {
+    engine_.RemovePhaseHook(hook_);
+    if (g_current == this) {
+        g_current = nullptr;
+    }
+    ForgetTextures();
+    sdl_.reset();
+    window_.reset();
+    surface_.reset();
+    if (videoStarted_) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+Renderer* Renderer::Current() {
+    return g_current;
+}
+
+std::unique_ptr<Renderer> Renderer::CreateHeadless(Engine& engine) {
+    std::unique_ptr<Renderer> r(new Renderer(engine, true));
+    if (!r->MakeHeadlessTarget(engine.screen().width(), engine.screen().height())) {
+        return nullptr;
+    }
+    return r;
+}
+
+bool Renderer::MakeHeadlessTarget(int w, int h) {
+    ForgetTextures();
+    sdl_.reset();
+    surface_.reset();
+    targetW_ = w;
+    targetH_ = h;
+    letterbox_ = Letterbox::Fit(w, h, w, h);
+    if (w <= 0 || h <= 0) {
+        Log::Error("cannot draw a {}x{} screen", w, h);
+        return false;
+    }
+    // ARGB8888: the format SDL's software blitters have fast paths for.
+    surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!surface_) {
+        Log::Error("cannot make a {}x{} image to draw into: {}", w, h, SDL_GetError());
+        return false;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    sdl_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
+    if (!sdl_) {
+        Log::Error("cannot make a software renderer: {}", SDL_GetError());
+        return false;
+    }
+    AttachSdlRenderer();
+    return true;
+}
+
+std::unique_ptr<Renderer> Renderer::CreateWindowed(Engine& engine, const WindowOptions& options,
+                                                   std::string* error) {
+    auto fail = [error](std::string why) -> std::unique_ptr<Renderer> {
+        Log::Error("no window: {}", why);
+        if (error != nullptr) {
+            *error = std::move(why);
+        }
+        return nullptr;
+    };
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        return fail(SDL_GetError());
+    }
+    std::unique_ptr<Renderer> r(new Renderer(engine, false));
+    r->videoStarted_ = true;
+    // SDL falls back on drivers that show nothing when there is no display; unless asked for by name
+    // (SDL_VIDEODRIVER), those count as no display.
+    const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && (asked == nullptr || driver != asked)) {
+        return fail("no display; only the " + driver + " video driver is available");
+    }
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    // Software drawing on X11 goes straight to the window, not through an emulated GL framebuffer.
+    auto softwareHints = [&driver] {
+        if (driver == "x11") {
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        }
+    };
+    const Screen& screen = engine.screen();
+    int w = std::max(1, options.width);
+    int h = std::max(1, options.height);
+    if ((screen.height() > screen.width()) != (h > w)) {
+        std::swap(w, h);
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    if (options.kind == RendererKind::Software) {
+        softwareHints();
+    }
+    r->window_.reset(
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags));
+    if (!r->window_) {
+        return fail(SDL_GetError());
+    }
+    if (options.kind == RendererKind::Auto) {
+        r->sdl_.reset(
+            SDL_CreateRenderer(r->window_.get(), -1,
+                               SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0)));
+        if (!r->sdl_) {
+            Log::Warning("no accelerated renderer ({}); drawing in software", SDL_GetError());
+            softwareHints();
+        }
+    }
+    if (!r->sdl_) {
+        r->sdl_.reset(SDL_CreateRenderer(r->window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    }
+    if (!r->sdl_) {
+        return fail(SDL_GetError());
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(r->sdl_.get(), &info);
+    Log::Info("window {}x{}: video driver {}, renderer {}", w, h, driver,
+              info.name != nullptr ? info.name : "?");
+    r->targetW_ = screen.width();
+    r->targetH_ = screen.height();
+    r->AttachSdlRenderer();
+    return r;
+}
+
+void Renderer::AttachSdlRenderer() {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(sdl_.get(), &info);
+    smooth_ = (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+    textures_.SetRenderer(sdl_.get());
+    textures_.SetSmoothScaling(smooth_);
+    textures_.SetSvgScale(SvgScaleFor(targetH_));
+    text_.SetRenderer(sdl_.get());
+}
+
+void Renderer::ForgetTextures() {
+    textures_.Clear();
+    text_.Clear();
+    softDot_ = {};
+}
+
+// --- the window ------------------------------------------------------------------------------------
+
+bool Renderer::HandleEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_WINDOWEVENT:
+            // The letterbox follows the drawable size, read every frame.
+            return window_ && event.window.windowID == SDL_GetWindowID(window_.get());
+        case SDL_RENDER_TARGETS_RESET:
+            return true;
+        case SDL_RENDER_DEVICE_RESET:
+            ForgetTextures();  // reloaded on next use
+            return true;
+        default:
+            return false;
+    }
+}
+
+void Renderer::ToggleFullscreen() {
+    if (window_) {
+        SDL_SetWindowFullscreen(window_.get(), fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+}
+
+bool Renderer::fullscreen() const {
+    return window_ && (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void Renderer::FollowOrientation() {
+    if ((SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED)) != 0) {
+        return;
+    }
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(window_.get(), &w, &h);
+    const bool wantPortrait = targetH_ > targetW_;
+    if (wantPortrait != (h > w) && w != h) {
+        SDL_SetWindowSize(window_.get(), h, w);
+    }
+}
+
+Vec2 Renderer::WindowToScreen(int wx, int wy) const {
+    const float fx = static_cast<float>(wx);
+    const float fy = static_cast<float>(wy);
+    const int sw = engine_.screen().width();
+    const int sh = engine_.screen().height();
+    if (!window_) {
+        return {fx, static_cast<float>(sh) - fy};
+    }
+    int ww = 0;
+    int wh = 0;
+    int ow = 0;
+    int oh = 0;
+    SDL_GetWindowSize(window_.get(), &ww, &wh);
+    SDL_GetRendererOutputSize(sdl_.get(), &ow, &oh);
+    return Letterbox::WindowToScreen(fx, fy, ww, wh, ow, oh, sw, sh);
+}
+
+void Renderer::Present() {
+    if (window_ && sdl_) {
+        SDL_RenderPresent(sdl_.get());
+    }
+}
+
+// --- a frame ---------------------------------------------------------------------------------------
+
+void Renderer::RenderNow() {
+    Render(engine_);
+}
+
+void Renderer::PrepareTarget() {
+    const int sw = engine_.screen().width();
+    const int sh = engine_.screen().height();
+    if (!window_) {
+        if (sw != targetW_ || sh != targetH_) {
+            MakeHeadlessTarget(sw, sh);  // a turn to portrait: a new image, textures reload
+        }
+        return;
+    }
+    if (sw != targetW_ || sh != targetH_) {
+        targetW_ = sw;
+        targetH_ = sh;
+        FollowOrientation();
+        if (SvgScaleFor(sh) != textures_.svgScale()) {
+            textures_.Clear();  // rasterised again for the new pixels per unit
+            textures_.SetSvgScale(SvgScaleFor(sh));
+        }
+    }
+    int ow = 0;
+    int oh = 0;
+    SDL_GetRendererOutputSize(sdl_.get(), &ow, &oh);
+    letterbox_ = Letterbox::Fit(ow, oh, sw, sh);
+}
+
+void Renderer::Clear() {
+    SDL_Renderer* r = sdl_.get();
+    SDL_RenderSetClipRect(r, nullptr);
+    const Color c = clearColor_;
+    int ow = 0;
+    int oh = 0;
+    SDL_GetRendererOutputSize(r, &ow, &oh);
+    const bool bars = letterbox_.x > 0 || letterbox_.y > 0 || letterbox_.w < static_cast<float>(ow) ||
+                      letterbox_.h < static_cast<float>(oh);
+    if (!bars) {
+        SDL_SetRenderDrawColor(r, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
+        SDL_RenderClear(r);
+        return;
+    }
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
+    const SDL_FRect all{letterbox_.x, letterbox_.y, letterbox_.w, letterbox_.h};
+    SDL_RenderFillRectF(r, &all);
+    // Nothing drawn spills into the bars.
+    const SDL_Rect clip{static_cast<int>(letterbox_.x), static_cast<int>(letterbox_.y),
+                        static_cast<int>(letterbox_.w), static_cast<int>(letterbox_.h)};
+    SDL_RenderSetClipRect(r, &clip);
+}
+
+void Renderer::Render(Engine& engine) {
+    assert(&engine == &engine_ && "a renderer draws the engine it was made for");
+    (void)engine;
+    if (!sdl_) {
+        return;
+    }
+    PrepareTarget();
+    if (!sdl_) {
+        return;
+    }
+    stats_.sprites = 0;
+    stats_.particles = 0;
+    stats_.drawCalls = 0;
+    stats_.textureSwitches = 0;
+    recorded_.clear();
+    lastTexture_ = nullptr;
+    Clear();
+
+    // Everything that draws, in hierarchy order; the camera is found on the way.
+    items_.clear();
+    hierarchyCounter_ = 0;
+    CameraSearch cameras;
+    if (Scene* active = engine_.activeScene()) {
+        for (size_t i = 0; i < active->rootCount(); ++i) {
+            Collect(*active->root(i), cameras);
+        }
+    }
+    Scene& kept = engine_.persistentScene();
+    for (size_t i = 0; i < kept.rootCount(); ++i) {
+        Collect(*kept.root(i), cameras);
+    }
+    Camera* camera = nullptr;
+    if (cameras.taggedCount == 1) {
+        camera = cameras.tagged;
+    } else if (cameras.taggedCount == 0 && cameras.untaggedCount == 1) {
+        camera = cameras.untagged;
+    } else if (cameras.taggedCount + cameras.untaggedCount > 1) {
+        camera = Camera::main(engine_);  // several: the same choice as the game's own code makes
+    }
+
+    if (camera != nullptr && camera->orthographicSize > 0) {
+        const Vec3 at = camera->transform().position();
+        const View view{{at.x, at.y},
+                        static_cast<float>(targetH_) / (2 * camera->orthographicSize),
+                        static_cast<float>(targetW_),
+                        static_cast<float>(targetH_)};
+        ResolveSprites(view);
+        std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+            if (a.sortingOrder != b.sortingOrder) {
+                return a.sortingOrder < b.sortingOrder;
+            }
+            if (a.orderInLayer != b.orderInLayer) {
+                return a.orderInLayer < b.orderInLayer;
+            }
+            if (a.z != b.z) {
+                return a.z > b.z;  // farther first
+            }
+            return a.hierarchy < b.hierarchy;
+        });
+        GroupByTexture();
+        DrawItems(view);
+    }
+
+    engine_.overlays().DrawAll(*context_);
+    ++stats_.framesDrawn;
+    stats_.textRasterised = text_.rasterisedCount();
+}
+
+void Renderer::Collect(GameObject& obj, CameraSearch& cameras) {
+    if (!obj.activeInHierarchy() || obj.IsDestroying()) {
+        return;
+    }
+    for (const auto& owned : obj.components()) {
+        Component* c = owned.get();
+        if (!c->isActiveAndEnabled() || c->IsDestroying()) {
+            continue;
+        }
+        if (const auto* sr = dynamic_cast<const SpriteRenderer*>(c)) {
+            AddSprite(*sr);
+        } else if (const auto* ps = dynamic_cast<const ParticleSystem*>(c)) {
+            AddParticles(*ps);
+        } else if (auto* cam = dynamic_cast<Camera*>(c)) {
+            if (obj.CompareTag("MainCamera")) {
+                cameras.tagged = cameras.taggedCount++ == 0 ? cam : cameras.tagged;
+            } else {
+                cameras.untagged = cameras.untaggedCount++ == 0 ? cam : cameras.untagged;
+            }
+        }
+    }
+    for (size_t i = 0; i < obj.childCount(); ++i) {
+        Collect(*obj.child(i), cameras);
+    }
+}
+
+void Renderer::AddSprite(const SpriteRenderer& sr) {
+    if (sr.sprite.empty()) {
+        return;
+    }
+    // Loaded even when invisible, so that missing art shows in `missingTextures` before a fade-in.
+    const TextureEntry* e = textures_.Get(sr.sprite.texture);
+    if (e == nullptr || sr.tint.a <= 0) {
+        return;
+    }
+    Item it;
+    it.kind = ItemKind::Sprite;
+    it.component = &sr;
+    it.texture = e;
+    it.sortingOrder = sr.sortingOrder;
+    it.orderInLayer = sr.orderInLayer;
+    it.hierarchy = hierarchyCounter_++;
+    Vec2 native;
+    const SDL_Rect src = SourceRect(*e, sr.sprite.rect, native);
+    it.srcX = src.x;
+    it.srcY = src.y;
+    it.srcW = src.w;
+    it.srcH = src.h;
+    const float ppu = sr.sprite.pixelsPerUnit > 0 ? sr.sprite.pixelsPerUnit : 100.0f;
+    it.worldSize = (sr.size.x != 0 || sr.size.y != 0) ? sr.size : native / ppu;
+    it.pivot = sr.sprite.pivot;
+    it.tint = sr.tint;
+    const Transform& t = sr.transform();
+    it.position = t.position();
+    it.z = it.position.z;
+    it.axes = AxesOf(t.rotation(), t.lossyScale(), sr.flipX, sr.flipY);
+    items_.push_back(it);
+}
+
+void Renderer::AddParticles(const ParticleSystem& ps) {
+    if (ps.particleCount() == 0) {
+        return;
+    }
+    Item it;
+    it.kind = ItemKind::Particles;
+    it.component = &ps;
+    it.sortingOrder = ps.sortingOrder;
+    it.orderInLayer = ps.orderInLayer;
+    it.hierarchy = hierarchyCounter_++;
+    it.z = ps.transform().position().z;
+    items_.push_back(it);
+}
+
+void Renderer::ResolveSprites(const View& view) {
+    const PixelBounds screenBox{0, 0, view.screenW, view.screenH};
+    for (Item& it : items_) {
+        if (it.kind != ItemKind::Sprite) {
+            // Particles spread anywhere: treated as covering the screen, so nothing is moved past them.
+            it.bounds = screenBox;
+            it.placement.visible = true;
+            continue;
+        }
+        const Vec2 pivot{(it.position.x - view.camera.x) * view.pixelsPerUnit + view.screenW * 0.5f,
+                         (it.position.y - view.camera.y) * view.pixelsPerUnit + view.screenH * 0.5f};
+        it.placement = PlaceSprite(pivot, view.screenH, it.axes, it.worldSize * view.pixelsPerUnit, it.pivot);
+        it.bounds = BoundsOf(it.placement);
+        if (it.placement.visible && !it.bounds.Overlaps(screenBox)) {
+            it.placement.visible = false;  // off screen
+        }
+    }
+    std::erase_if(items_, [](const Item& it) { return !it.placement.visible; });
+}
+
+void Renderer::GroupByTexture() {
+    // Within a run of equal sort keys the hierarchy order only matters where sprites overlap. A later
+    // sprite of the texture just drawn moves up when it overlaps none of the sprites it would pass.
+    const size_t n = items_.size();
+    size_t runStart = 0;
+    for (size_t i = 1; i <= n; ++i) {
+        const bool runEnds = i == n || items_[i].sortingOrder != items_[runStart].sortingOrder ||
+                             items_[i].orderInLayer != items_[runStart].orderInLayer ||
+                             items_[i].z != items_[runStart].z;
+        if (!runEnds) {
+            continue;
+        }
+        for (size_t k = runStart + 1; k < i; ++k) {
+            const TextureEntry* want = items_[k - 1].texture;
+            if (want == nullptr || items_[k].texture == want) {
+                continue;
+            }
+            const size_t end = std::min(i, k + kGroupLookahead);
+            for (size_t j = k + 1; j < end; ++j) {
+                if (items_[j].texture != want) {
+                    continue;
+                }
+                bool clear = true;
+                for (size_t m = k; m < j && clear; ++m) {
+                    clear = !items_[j].bounds.Overlaps(items_[m].bounds);
+                }
+                if (clear) {
+                    std::rotate(items_.begin() + static_cast<std::ptrdiff_t>(k),
+                                items_.begin() + static_cast<std::ptrdiff_t>(j),
+                                items_.begin() + static_cast<std::ptrdiff_t>(j + 1));
+                }
+                break;  // the first copy of the texture decides: passing it would reorder equal textures
+            }
+        }
+        runStart = i;
+    }
+}
+
+SDL_FRect Renderer::ToOutput(float x, float y, float w, float h) const {
+    const float s = letterbox_.scale;
+    return {letterbox_.x + x * s, letterbox_.y + y * s, w * s, h * s};
+}
+
+void Renderer::DrawItems(const View& view) {
+    for (const Item& it : items_) {
+        if (it.kind == ItemKind::Particles) {
+            DrawParticles(*static_cast<const ParticleSystem*>(it.component), view);
+            continue;
+        }
+        const SpritePlacement& p = it.placement;
+        const SDL_FRect out = ToOutput(p.x, p.y, p.w, p.h);
+        const SDL_FPoint centre{p.cx * letterbox_.scale, p.cy * letterbox_.scale};
+        Copy(it.texture->texture.get(), SDL_Rect{it.srcX, it.srcY, it.srcW, it.srcH}, out, centre, p.angle,
+             p.flipH, p.flipV, it.tint);
+        ++stats_.sprites;
+    }
+}
+
+void Renderer::DrawParticles(const ParticleSystem& ps, const View& view) {
+    const TextureEntry* e = ps.sprite.empty() ? SoftDot() : textures_.Get(ps.sprite.texture);
+    if (e == nullptr) {
+        return;
+    }
+    Vec2 native;
+    const SDL_Rect src = SourceRect(*e, ps.sprite.rect, native);
+    const float aspect = native.x > 0 ? native.y / native.x : 1.0f;
+    for (const Particle& p : ps.particles()) {
+        Color c = p.color;
+        if (ps.fadeOut && p.startLifetime > 0) {
+            c.a *= Clamp01(p.remainingLifetime / p.startLifetime);
+        }
+        const float w = p.size * view.pixelsPerUnit;
+        const float h = w * aspect;
+        if (c.a <= 0 || !(w > 0)) {
+            continue;
+        }
+        const Vec3 world = ps.ToWorld(p.position);
+        const float sx = (world.x - view.camera.x) * view.pixelsPerUnit + view.screenW * 0.5f - w * 0.5f;
+        const float sy =
+            view.screenH - ((world.y - view.camera.y) * view.pixelsPerUnit + view.screenH * 0.5f) - h * 0.5f;
+        if (sx + w < 0 || sy + h < 0 || sx > view.screenW || sy > view.screenH) {
+            continue;
+        }
+        Copy(e->texture.get(), src, ToOutput(sx, sy, w, h), SDL_FPoint{0, 0}, 0, false, false, c);
+        ++stats_.particles;
+    }
+}
+
+void Renderer::Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, const SDL_FPoint& centre,
+                    float angle, bool flipH, bool flipV, Color tint) {
+    const Uint8 r = ToByte(tint.r);
+    const Uint8 g = ToByte(tint.g);
+    const Uint8 b = ToByte(tint.b);
+    const Uint8 a = ToByte(tint.a);
+    if (a == 0) {
+        return;
+    }
+    SDL_SetTextureColorMod(texture, r, g, b);
+    SDL_SetTextureAlphaMod(texture, a);
+    const int flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
+    SDL_FRect at = dst;
+    if (!smooth_) {
+        // The software renderer truncates to whole pixels; rounding both edges instead keeps sprites
+        // that touch seamless and treats negative coordinates like positive ones.
+        const float x0 = std::round(dst.x);
+        const float y0 = std::round(dst.y);
+        at = {x0, y0, std::round(dst.x + dst.w) - x0, std::round(dst.y + dst.h) - y0};
+        if (at.w <= 0 || at.h <= 0) {
+            return;
+        }
+    }
+    if (angle == 0 && flip == 0) {
+        SDL_RenderCopyF(sdl_.get(), texture, &src, &at);
+    } else {
+        SDL_RenderCopyExF(sdl_.get(), texture, &src, &at, angle, &centre,
+                          static_cast<SDL_RendererFlip>(flip));
+    }
+    ++stats_.drawCalls;
+    if (texture != lastTexture_) {
+        ++stats_.textureSwitches;
+        lastTexture_ = texture;
+    }
+    if (recordDrawCalls_) {
+        recorded_.push_back(DrawCall{texture, src.x, src.y, src.w, src.h, at.x, at.y, at.w, at.h, centre.x,
+                                     centre.y, angle, flipH, flipV, r, g, b, a});
+    }
+}
+
+const TextureEntry* Renderer::SoftDot() {
+    if (softDot_.texture) {
+        return &softDot_;
+    }
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, kDotSize, kDotSize, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!s) {
+        return nullptr;
+    }
+    const float r = kDotSize * 0.5f;
+    for (int y = 0; y < kDotSize; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < kDotSize; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f - r) / r;
+            const float dy = (static_cast<float>(y) + 0.5f - r) / r;
+            const float fall = std::max(0.0f, 1.0f - (dx * dx + dy * dy));
+            row[x] = SDL_MapRGBA(s->format, 255, 255, 255, ToByte(fall * fall));
+        }
+    }
+    softDot_.texture.reset(SDL_CreateTextureFromSurface(sdl_.get(), s.get()));
+    if (!softDot_.texture) {
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(softDot_.texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(softDot_.texture.get(), smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    softDot_.nativeW = softDot_.textureW = kDotSize;
+    softDot_.nativeH = softDot_.textureH = kDotSize;
+    return &softDot_;
+}
+
+// --- reading back ----------------------------------------------------------------------------------
+
+Vec2 Renderer::SpriteSize(const Sprite& sprite) {
+    if (sprite.empty() || !sdl_) {
+        return {};
+    }
+    const TextureEntry* e = textures_.Get(sprite.texture);
+    if (e == nullptr) {
+        return {};
+    }
+    Vec2 native;
+    SourceRect(*e, sprite.rect, native);
+    return native;
+}
+
+RenderContext& Renderer::context() {
+    return *context_;
+}
+
+Rgba8 Renderer::ReadPixel(int x, int y) {
+    if (!sdl_) {
+        return {};
+    }
+    const float s = letterbox_.scale;
+    const SDL_Rect at{
+        static_cast<int>(std::floor(letterbox_.x + (static_cast<float>(x) + 0.5f) * s)),
+        static_cast<int>(std::floor(letterbox_.y + (static_cast<float>(targetH_ - y) - 0.5f) * s)), 1, 1};
+    Uint8 px[4] = {0, 0, 0, 0};
+    if (SDL_RenderReadPixels(sdl_.get(), &at, SDL_PIXELFORMAT_RGBA32, px, 4) != 0) {
+        return {};
+    }
+    return {px[0], px[1], px[2], px[3]};
+}
+
+bool Renderer::SaveScreenshot(const std::filesystem::path& png) {
+    if (!sdl_) {
+        return false;
+    }
+    RenderNow();
+    std::error_code ec;
+    if (png.has_parent_path()) {
+        std::filesystem::create_directories(png.parent_path(), ec);
+    }
+    SDL_RenderFlush(sdl_.get());
+    SurfacePtr shot;
+    SDL_Surface* out = surface_.get();
+    if (window_) {
+        const SDL_Rect area{static_cast<int>(letterbox_.x), static_cast<int>(letterbox_.y),
+                            static_cast<int>(letterbox_.w), static_cast<int>(letterbox_.h)};
+        SurfacePtr read(SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_RGBA32));
+        if (!read ||
+            SDL_RenderReadPixels(sdl_.get(), &area, SDL_PIXELFORMAT_RGBA32, read->pixels, read->pitch) != 0) {
+            Log::Error("screenshot: cannot read the frame: {}", SDL_GetError());
+            return false;
+        }
+        if (area.w == targetW_ && area.h == targetH_) {
+            shot = std::move(read);
+        } else {
+            // The same size as a headless shot, whatever the window's size.
+            shot.reset(SDL_CreateRGBSurfaceWithFormat(0, targetW_, targetH_, 32, SDL_PIXELFORMAT_RGBA32));
+            if (!shot || SDL_SoftStretchLinear(read.get(), nullptr, shot.get(), nullptr) != 0) {
+                Log::Error("screenshot: cannot scale the frame: {}", SDL_GetError());
+                return false;
+            }
+        }
+        out = shot.get();
+    }
+    if (IMG_SavePNG(out, png.string().c_str()) != 0) {
+        Log::Error("screenshot: cannot write {}: {}", png.string(), IMG_GetError());
+        return false;
+    }
+    Log::Info("screenshot: {}", png.string());
+    return true;
+}
+
+}  // namespace engine

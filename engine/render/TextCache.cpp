@@ -1,0 +1,175 @@
+#include "engine/render/TextCache.h"
+
+#include "engine/core/Log.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdlib>
+#include <functional>
+
+namespace engine {
+namespace {
+
+// Fonts with Chinese and Latin glyphs, best first. Debian's fonts-noto-cjk provides the first two.
+constexpr const char* kKnownFonts[] = {
+    "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+    "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc",
+    "/usr/share/fonts/noto-cjk/NotoSansCJK-Regular.ttc",
+    "/usr/share/fonts/google-noto-cjk/NotoSansCJK-Regular.ttc",
+    "/usr/share/fonts/truetype/noto/NotoSansCJK-Regular.ttc",
+    "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+    "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc",
+    "/usr/share/fonts/wenquanyi/wqy-microhei/wqy-microhei.ttc",
+    "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
+    "/usr/share/fonts/truetype/arphic/uming.ttc",
+};
+
+constexpr int kProbeSize = 16;
+constexpr long kMaxFacesProbed = 16;
+
+bool Covers(TTF_Font* f) {
+    return TTF_GlyphIsProvided32(f, 0x4E2D) != 0 && TTF_GlyphIsProvided32(f, 'A') != 0;
+}
+
+// Opens the face of `path` that covers Chinese, preferring a simplified-Chinese face of a collection.
+FontPtr OpenCovering(const std::string& path, long& faceOut) {
+    FontPtr first(TTF_OpenFontIndex(path.c_str(), kProbeSize, 0));
+    if (!first) {
+        return nullptr;
+    }
+    const long faces = std::min(TTF_FontFaces(first.get()), kMaxFacesProbed);
+    long chosen = -1;
+    for (long i = 0; i < faces; ++i) {
+        FontPtr f = i == 0 ? std::move(first) : FontPtr(TTF_OpenFontIndex(path.c_str(), kProbeSize, i));
+        if (!f || !Covers(f.get())) {
+            continue;
+        }
+        const char* family = TTF_FontFaceFamilyName(f.get());
+        const std::string_view name = family != nullptr ? family : "";
+        if (chosen < 0) {
+            chosen = i;
+        }
+        if (name.ends_with(" SC") || name.find(" SC ") != std::string_view::npos) {
+            faceOut = i;
+            return f;
+        }
+    }
+    if (chosen < 0) {
+        return nullptr;
+    }
+    faceOut = chosen;
+    return FontPtr(TTF_OpenFontIndex(path.c_str(), kProbeSize, chosen));
+}
+
+}  // namespace
+
+TextCache::TextCache() : slots_(kCapacity) {
+    if (TTF_Init() != 0) {
+        Log::Warning("SDL_ttf cannot start ({}); text will not be drawn", TTF_GetError());
+        return;
+    }
+    ttfStarted_ = true;
+    std::vector<std::string> candidates;
+    if (const char* env = std::getenv("HT_FONT"); env != nullptr && *env != '\0') {
+        candidates.emplace_back(env);
+    }
+    for (const char* p : kKnownFonts) {
+        candidates.emplace_back(p);
+    }
+    for (const std::string& path : candidates) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(path, ec)) {
+            continue;
+        }
+        long face = 0;
+        if (FontPtr f = OpenCovering(path, face)) {
+            font_ = std::move(f);
+            fontSize_ = kProbeSize;
+            choice_ = {path, face};
+            Log::Info("font: {}{}", path, face != 0 ? fmt::format(" (face {})", face) : std::string());
+            return;
+        }
+        Log::Warning("font {} cannot be opened or lacks Chinese; skipped", path);
+    }
+    Log::Warning("no font covering Chinese found; text will not be drawn");
+}
+
+TextCache::~TextCache() {
+    slots_.clear();
+    font_.reset();
+    if (ttfStarted_) {
+        TTF_Quit();
+    }
+}
+
+void TextCache::Clear() {
+    for (Slot& s : slots_) {
+        s.entry = {};
+        s.used = false;
+    }
+}
+
+const TextCache::Entry* TextCache::Get(std::string_view utf8, int pixelSize, int wrapWidth, TextAlign align) {
+    if (!font_ || renderer_ == nullptr || utf8.empty() || pixelSize <= 0) {
+        return nullptr;
+    }
+    const size_t hash = std::hash<std::string_view>{}(utf8) ^
+                        (static_cast<size_t>(pixelSize) * 0x9E3779B97F4A7C15ull) ^
+                        (static_cast<size_t>(wrapWidth) << 20) ^ (static_cast<size_t>(align) << 40);
+    ++clock_;
+    Slot* oldest = &slots_.front();
+    for (Slot& s : slots_) {
+        if (s.used && s.hash == hash && s.pixelSize == pixelSize && s.wrapWidth == wrapWidth &&
+            s.align == align && s.text == utf8) {
+            s.lastUse = clock_;
+            return s.entry.texture ? &s.entry : nullptr;
+        }
+        if (!s.used || (oldest->used && s.lastUse < oldest->lastUse)) {
+            oldest = &s;
+        }
+    }
+    Slot& slot = *oldest;
+    slot.used = true;
+    slot.hash = hash;
+    slot.text.assign(utf8);
+    slot.pixelSize = pixelSize;
+    slot.wrapWidth = wrapWidth;
+    slot.align = align;
+    slot.lastUse = clock_;
+    Rasterise(slot);
+    return slot.entry.texture ? &slot.entry : nullptr;
+}
+
+void TextCache::Rasterise(Slot& slot) {
+    ++rasterised_;
+    slot.entry = {};
+    if (fontSize_ != slot.pixelSize) {
+        TTF_SetFontSize(font_.get(), slot.pixelSize);
+        fontSize_ = slot.pixelSize;
+    }
+    int wrap = TTF_WRAPPED_ALIGN_LEFT;
+    if (slot.align == TextAlign::Center) {
+        wrap = TTF_WRAPPED_ALIGN_CENTER;
+    } else if (slot.align == TextAlign::Right) {
+        wrap = TTF_WRAPPED_ALIGN_RIGHT;
+    }
+    TTF_SetFontWrappedAlign(font_.get(), wrap);
+    const SDL_Color white{255, 255, 255, 255};
+    SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(font_.get(), slot.text.c_str(), white,
+                                                      static_cast<Uint32>(std::max(0, slot.wrapWidth))));
+    if (!surface) {
+        return;  // blank text ("", spaces) rasterises to nothing
+    }
+    slot.entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    if (!slot.entry.texture) {
+        Log::Warning("cannot make a texture for text: {}", SDL_GetError());
+        return;
+    }
+    SDL_SetTextureBlendMode(slot.entry.texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(slot.entry.texture.get(), SDL_ScaleModeNearest);  // drawn one to one
+    slot.entry.w = surface->w;
+    slot.entry.h = surface->h;
+}
+
+}  // namespace engine
