@@ -20,6 +20,6 @@ int main(int argc, char** argv) {
         fmt::print("happyteeth {}\n", HT_VERSION);
         return 0;
     }
-    engine::App app(std::move(parsed.options), RegisterAllScenes, "Demo");
+    engine::App app(std::move(parsed.options), RegisterAllScenes, kFirstScene);
     return app.Run();
 }

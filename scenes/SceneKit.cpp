@@ -1,6 +1,12 @@
 #include "scenes/SceneKit.h"
 
 #include "engine/core/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 engine::GameObject& AddMainCamera(engine::Scene& scene, float orthographicSize) {
     engine::GameObject& cam = scene.CreateObject("Main Camera");
@@ -8,4 +14,48 @@ engine::GameObject& AddMainCamera(engine::Scene& scene, float orthographicSize) 
     cam.transform().SetPosition({0, 0, -10});
     cam.AddComponent<engine::Camera>().orthographicSize = orthographicSize;
     return cam;
+}
+
+engine::GameObject& AddBackground(engine::Scene& scene, const std::string& sprite) {
+    engine::GameObject& bg = scene.CreateObject("背景");
+    auto& r = bg.AddComponent<engine::SpriteRenderer>(engine::Sprite{sprite});
+    r.sortingOrder = -100;
+    // Backgrounds are drawn 1920 x 1080 px; a landscape view is about 17.8 x 10 units.
+    r.size = {17.8f, 10.0f};
+    return bg;
+}
+
+engine::GameObject& AddCanvas(engine::Scene& scene, std::string name, int sortOrder, engine::Vec2 reference) {
+    engine::GameObject& obj = scene.CreateObject(std::move(name));
+    engine::RectTransform::Of(obj);
+    obj.AddComponent<engine::CanvasScaler>().referenceResolution = reference;
+    obj.GetComponent<engine::CanvasScaler>()->matchWidthOrHeight = reference.x > reference.y ? 1.0f : 0.0f;
+    obj.AddComponent<engine::Canvas>().sortOrder = sortOrder;
+    return obj;
+}
+
+engine::Text& AddLabel(engine::GameObject& parent, std::string name, std::string text, float fontSize,
+                       engine::Vec2 position, engine::Vec2 size, engine::Color color) {
+    engine::RectTransform& rt = engine::CreateUIChild(parent, std::move(name));
+    rt.SetAnchoredPosition(position);
+    rt.SetSizeDelta(size);
+    auto& label = rt.gameObject().AddComponent<engine::Text>();
+    label.text = std::move(text);
+    label.fontSize = fontSize;
+    label.SetColor(color);
+    return label;
+}
+
+engine::Button& AddButton(engine::GameObject& parent, std::string name, std::string caption, engine::Vec2 position,
+                          std::function<void()> onClick, engine::Vec2 size) {
+    engine::RectTransform& rt = engine::CreateUIChild(parent, std::move(name));
+    rt.SetAnchoredPosition(position);
+    rt.SetSizeDelta(size);
+    rt.gameObject().AddComponent<engine::Image>(engine::Sprite{"Sprite/UI/按钮"});
+    auto& button = rt.gameObject().AddComponent<engine::Button>();
+    if (onClick) {
+        button.onClick.Add(std::move(onClick));
+    }
+    AddLabel(rt.gameObject(), "Text", std::move(caption), size.y * 0.36f, {0, 4}, size - engine::Vec2{40, 20});
+    return button;
 }

@@ -1,8 +1,40 @@
 #pragma once
 
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
 #include "engine/core/Scene.h"
 
-/// Pieces every scene builder uses.
+#include <functional>
+#include <string>
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+/// Pieces every scene builder uses, so scenes read as their layout and nothing else.
+
+/// The game's palette.
+namespace palette {
+inline constexpr engine::Color kInk = engine::Color::Rgb(0x2b, 0x4a, 0x7a);  // outlines and text
+inline constexpr engine::Color kSky = engine::Color::Rgb(0xd9, 0xf4, 0xff);
+inline constexpr engine::Color kWhite = engine::Color::White();
+}  // namespace palette
 
 /// The scene's main camera: "Main Camera" at (0, 0, -10), orthographic size 5, tagged "MainCamera".
 engine::GameObject& AddMainCamera(engine::Scene& scene, float orthographicSize = 5);
+
+/// A full-screen world sprite behind everything (sorting order -100), scaled to cover the view.
+engine::GameObject& AddBackground(engine::Scene& scene, const std::string& sprite);
+
+/// A screen-space canvas "name" with a scaler for `reference` (1920 x 1080 by default).
+engine::GameObject& AddCanvas(engine::Scene& scene, std::string name, int sortOrder = 0,
+                              engine::Vec2 reference = {1920, 1080});
+
+/// A text label centred at `position` (reference units from the parent's centre).
+engine::Text& AddLabel(engine::GameObject& parent, std::string name, std::string text, float fontSize,
+                       engine::Vec2 position, engine::Vec2 size, engine::Color color = palette::kInk);
+
+/// A yellow rounded button with a caption; `onClick` runs when it is tapped.
+engine::Button& AddButton(engine::GameObject& parent, std::string name, std::string caption, engine::Vec2 position,
+                          std::function<void()> onClick, engine::Vec2 size = {420, 150});

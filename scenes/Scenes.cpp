@@ -1,7 +1,12 @@
 #include "scenes/Scenes.h"
 
 #include "scenes/DemoScene.h"
+#include "scenes/PlaceholderScenes.h"
+#include "scenes/shell/SceneLoadingScene.h"
 
 void RegisterAllScenes(engine::Engine& engine) {
     RegisterDemoScene(engine);
+    RegisterSceneLoading(engine);
+    // Last: stand-ins for every game scene not registered above.
+    RegisterPlaceholderScenes(engine);
 }

@@ -51,12 +51,13 @@ void Scene::AdoptRoot(std::unique_ptr<GameObject> obj, int index) {
 }
 
 std::unique_ptr<GameObject> Scene::ReleaseRoot(GameObject& obj) {
-    auto it = std::find_if(roots_.begin(), roots_.end(), [&](const auto& p) { return p.get() == &obj; });
-    if (it == roots_.end()) {
+    // From the back: unloading releases the last roots first.
+    auto it = std::find_if(roots_.rbegin(), roots_.rend(), [&](const auto& p) { return p.get() == &obj; });
+    if (it == roots_.rend()) {
         return nullptr;
     }
     auto out = std::move(*it);
-    roots_.erase(it);
+    roots_.erase(std::next(it).base());
     return out;
 }
 

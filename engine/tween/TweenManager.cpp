@@ -1,0 +1,721 @@
+#include "engine/tween/TweenManager.h"
+
+#include "engine/core/Camera.h"
+#include "engine/core/Color.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <exception>
+
+namespace engine {
+namespace {
+
+TweenManager* g_current = nullptr;
+
+// Loops and delays end when this much of their time is left, so that 60 frames of 1/60 s make 1 s.
+constexpr double kTimeEpsilon = 1e-6;
+
+// Exact at both ends: e = 0 gives a, e = 1 gives b, bit for bit.
+float Mix(float a, float b, float e) {
+    return a * (1 - e) + b * e;
+}
+TweenValue Mix(const TweenValue& a, const TweenValue& b, float e) {
+    const float f = 1 - e;
+    return {a.x * f + b.x * e, a.y * f + b.y * e, a.z * f + b.z * e, a.w * f + b.w * e};
+}
+Vec3 Mix3(const TweenValue& a, const TweenValue& b, float e) {
+    const float f = 1 - e;
+    return {a.x * f + b.x * e, a.y * f + b.y * e, a.z * f + b.z * e};
+}
+TweenValue Sum(const TweenValue& a, const TweenValue& b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w};
+}
+
+float Wrap360(float deg) {
+    float r = std::fmod(deg, 360.0f);
+    return r < 0 ? r + 360.0f : r;
+}
+// Angles far beyond 360 lose precision in the half-angle sines; the rotation is the same once wrapped.
+Quat EulerWrapped(Vec3 deg) {
+    if (deg.x == 0 && deg.y == 0) {
+        // A turn about z alone, the common 2D spin: the same quaternion Euler() builds, for one sine.
+        const float half = Wrap360(deg.z) * kDeg2Rad * 0.5f;
+        return {0, 0, std::sin(half), std::cos(half)};
+    }
+    return Quat::Euler(Wrap360(deg.x), Wrap360(deg.y), Wrap360(deg.z));
+}
+
+Quat MixRotation(Quat a, Quat b, float e) {
+    if (e == 0) {
+        return a;
+    }
+    if (e == 1) {
+        return b;
+    }
+    return Quat::Slerp(a, b, e);
+}
+
+float Axis(Vec3 v, int axis) {
+    return axis == 0 ? v.x : (axis == 1 ? v.y : v.z);
+}
+void SetAxis(Vec3& v, int axis, float value) {
+    (axis == 0 ? v.x : (axis == 1 ? v.y : v.z)) = value;
+}
+
+Vec3 PunchOffset(const TweenRecord& r, float e) {
+    // Swings `segments` times about the start, shrinking linearly to nothing at the end; the swings past
+    // the start (against the punch) are scaled by the elasticity.
+    const TweenExtra& x = *r.extra;
+    e = Clamp01(e);
+    float s = std::sin(2 * kPi * static_cast<float>(x.segments) * e);
+    if (s < 0) {
+        s *= x.elasticity;
+    }
+    return r.end.vec3() * ((1 - e) * s);
+}
+
+Transform& TransformOf(const TweenRecord& r) {
+    return *static_cast<Transform*>(r.target);
+}
+Colorable& ColorableOf(const TweenRecord& r) {
+    return *static_cast<Colorable*>(r.target);
+}
+
+}  // namespace
+
+TweenManager::TweenManager(Engine& engine) : engine_(engine) {
+    assert(g_current == nullptr && "one tween manager at a time");
+    g_current = this;
+    hook_ = engine_.AddPhaseHook(FramePhase::AfterRoutines, [this] {
+        const Time& t = engine_.time();
+        Advance(t.deltaTime, t.unscaledDeltaTime);
+    });
+}
+
+TweenManager::~TweenManager() {
+    engine_.RemovePhaseHook(hook_);
+    if (g_current == this) {
+        g_current = nullptr;
+    }
+}
+
+TweenManager* TweenManager::Current() {
+    return g_current;
+}
+
+// --- bookkeeping ---------------------------------------------------------------------------------
+
+TweenHandle TweenManager::Add(TweenRecord record) {
+    record.id = nextId_++;
+    const TweenId id = record.id;
+    pending_.push_back(std::move(record));
+    return TweenHandle(this, id);
+}
+
+TweenRecord* TweenManager::Find(TweenId id) {
+    auto byId = [](const TweenRecord& r, TweenId key) { return r.id < key; };
+    if (auto it = std::lower_bound(records_.begin(), records_.end(), id, byId);
+        it != records_.end() && it->id == id) {
+        return &*it;
+    }
+    if (auto it = std::lower_bound(pending_.begin(), pending_.end(), id, byId);
+        it != pending_.end() && it->id == id) {
+        return &*it;
+    }
+    return nullptr;
+}
+
+void TweenManager::MergePending() {
+    if (holes_) {
+        Compact();
+    }
+    for (TweenRecord& r : pending_) {
+        if (!r.dead) {
+            records_.push_back(std::move(r));
+        }
+    }
+    pending_.clear();
+}
+
+void TweenManager::Compact() {
+    std::erase_if(records_, [](const TweenRecord& r) { return r.dead; });
+    holes_ = false;
+}
+
+size_t TweenManager::activeCount() const {
+    size_t n = 0;
+    for (const TweenRecord& r : records_) {
+        n += (!r.dead && OwnerAlive(r)) ? 1 : 0;
+    }
+    for (const TweenRecord& r : pending_) {
+        n += (!r.dead && OwnerAlive(r)) ? 1 : 0;
+    }
+    return n;
+}
+
+void TweenManager::MarkDead(TweenRecord& r) {
+    if (r.dead) {
+        return;
+    }
+    r.dead = true;
+    holes_ = true;
+    if (r.kind == TweenKind::Sequence) {
+        for (const SequenceItem& item : r.extra->items) {
+            if (item.child != 0) {
+                if (TweenRecord* c = Find(item.child)) {
+                    MarkDead(*c);
+                }
+            }
+        }
+    }
+}
+
+void TweenManager::Invoke(std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (const std::exception& ex) {
+        Log::Error("tween callback failed: {}", ex.what());
+    } catch (...) {
+        Log::Error("tween callback failed");
+    }
+}
+
+void TweenManager::Fire(TweenId id, std::function<void()>& slot, bool keep) {
+    if (!slot) {
+        return;
+    }
+    std::function<void()> fn = std::move(slot);
+    slot = nullptr;
+    Invoke(fn);
+    if (keep) {
+        if (TweenRecord* r = Find(id); r != nullptr && !r->onComplete) {
+            r->onComplete = std::move(fn);
+        }
+    }
+}
+
+int TweenManager::Kill(const Object& target, bool complete) {
+    int killed = 0;
+    auto visit = [&](TweenRecord& r) {
+        if (!r.dead && r.hasOwner && r.owner.Get() == &target) {
+            ++killed;
+            KillTween(r, complete);
+        }
+    };
+    // Tweens made by completion callbacks meanwhile are not part of this kill.
+    const size_t running = records_.size();
+    const size_t pending = pending_.size();
+    for (size_t i = 0; i < running; ++i) {
+        visit(records_[i]);
+    }
+    for (size_t i = 0; i < pending; ++i) {
+        visit(pending_[i]);
+    }
+    return killed;
+}
+
+void TweenManager::KillAll(bool complete) {
+    const size_t running = records_.size();
+    const size_t pending = pending_.size();
+    for (size_t i = 0; i < running; ++i) {
+        KillTween(records_[i], complete);
+    }
+    for (size_t i = 0; i < pending; ++i) {
+        KillTween(pending_[i], complete);
+    }
+}
+
+void TweenManager::KillTween(TweenRecord& r, bool complete) {
+    if (complete) {
+        CompleteTween(r);
+    } else {
+        MarkDead(r);
+    }
+}
+
+// --- the pass ------------------------------------------------------------------------------------
+
+void TweenManager::Advance(float scaledSeconds, float unscaledSeconds) {
+    assert(!advancing_ && "a tween callback must not advance the tweens");
+    MergePending();
+    advancing_ = true;
+    const size_t n = records_.size();
+    for (size_t i = 0; i < n; ++i) {
+        TweenRecord& r = records_[i];
+        if (r.dead || r.inSequence) {
+            continue;
+        }
+        if (!OwnerAlive(r)) {
+            MarkDead(r);
+            continue;
+        }
+        if (r.paused) {
+            continue;
+        }
+        const double dt = r.unscaled ? unscaledSeconds : scaledSeconds;
+        // Most tweens, most frames: running, and not at the end of a loop.
+        if (const double elapsed = r.elapsed + dt;
+            !r.waiting && r.kind != TweenKind::Sequence && elapsed + kTimeEpsilon < r.duration) {
+            r.elapsed = elapsed;
+            const float t = static_cast<float>(elapsed / r.duration);
+            // Branch-free: which way each of many yoyos runs is a coin toss for the branch predictor.
+            const float backward =
+                static_cast<float>(r.loopType == LoopType::Yoyo) * static_cast<float>(r.cycle & 1);
+            Write(r, EaseAt(r.ease, t + backward * (1 - 2 * t)));
+            continue;
+        }
+        Step(r, dt);
+    }
+    advancing_ = false;
+    if (holes_) {
+        Compact();
+    }
+}
+
+void TweenManager::Step(TweenRecord& r, double dt) {
+    if (r.waiting) {
+        r.elapsed += dt;
+        if (r.elapsed + kTimeEpsilon < r.delay) {
+            return;
+        }
+        dt = std::max(0.0, r.elapsed - r.delay);  // what is left of this frame after the delay
+        r.elapsed = 0;
+        r.waiting = false;
+        if (!r.valuesRead) {
+            Begin(r);
+            if (r.dead) {
+                return;
+            }
+        }
+    }
+    r.elapsed += dt;
+    while (r.elapsed + kTimeEpsilon >= r.duration) {
+        if (r.loops >= 0 && r.cycle + 1 >= r.loops) {
+            Finish(r);
+            return;
+        }
+        EndLoop(r);
+        if (r.dead) {
+            return;
+        }
+        // Forever only needs to know which way the next loop runs, and must not count past INT_MAX.
+        r.cycle = r.loops < 0 ? (r.cycle + 1) % 2 : r.cycle + 1;
+        r.elapsed = std::max(0.0, r.elapsed - r.duration);
+        if (r.duration <= 0) {
+            break;  // a zero-length tween that loops forever plays one loop a pass
+        }
+    }
+    ApplyLoop(r, r.duration > 0 ? r.elapsed / r.duration : 1.0);
+}
+
+void TweenManager::EndLoop(TweenRecord& r) {
+    if (r.kind == TweenKind::Sequence) {
+        // Play out the end of this loop so that its children finish and its callbacks fire.
+        ApplyLoop(r, 1.0);
+        if (r.dead) {
+            return;
+        }
+        const bool nextForward = r.loopType == LoopType::Restart || (r.cycle + 1) % 2 == 0;
+        if (nextForward) {
+            if (r.loopType == LoopType::Restart) {
+                RewindSequence(r);
+            }
+            for (SequenceItem& item : r.extra->items) {
+                item.done = false;
+            }
+        }
+    } else if (r.kind == TweenKind::ShakePosition) {
+        r.extra->segment = -1;  // fresh directions each loop
+        r.extra->to = {};
+    }
+}
+
+void TweenManager::Finish(TweenRecord& r) {
+    r.waiting = false;
+    r.elapsed = r.duration;
+    ApplyLoop(r, 1.0);
+    if (r.dead) {
+        return;  // a sequence callback ended it meanwhile
+    }
+    MarkDead(r);
+    Fire(r.id, r.onComplete, false);
+}
+
+void TweenManager::CompleteTween(TweenRecord& r) {
+    if (r.dead) {
+        return;
+    }
+    if (!OwnerAlive(r)) {
+        MarkDead(r);
+        return;
+    }
+    if (!r.valuesRead) {
+        Begin(r);
+        if (r.dead) {
+            return;
+        }
+    }
+    if (r.loops >= 0) {
+        r.cycle = std::max(0, r.loops - 1);
+    } else if (r.loopType == LoopType::Yoyo && r.cycle % 2 == 1) {
+        ++r.cycle;  // forever: land on the end value of a forward loop
+    }
+    Finish(r);
+}
+
+// --- values --------------------------------------------------------------------------------------
+
+void TweenManager::Begin(TweenRecord& r) {
+    r.valuesRead = true;
+    if (r.kind == TweenKind::Sequence) {
+        return;
+    }
+    try {
+        TweenValue current = Read(r);
+        r.end = Resolve(r, current);
+        r.start = current;
+    } catch (const std::exception& ex) {
+        Log::Error("tween getter failed: {}", ex.what());
+        MarkDead(r);
+    }
+    if (r.extra) {
+        r.extra->segment = -1;
+        r.extra->to = {};
+    }
+}
+
+TweenValue TweenManager::Read(const TweenRecord& r) const {
+    switch (r.kind) {
+        case TweenKind::Position:
+            return TweenValue::Of(TransformOf(r).position());
+        case TweenKind::LocalPosition:
+        case TweenKind::PunchPosition:
+        case TweenKind::ShakePosition:
+            return TweenValue::Of(TransformOf(r).localPosition());
+        case TweenKind::PositionAxis:
+            return TweenValue::Of(Axis(TransformOf(r).position(), r.axis));
+        case TweenKind::LocalPositionAxis:
+            return TweenValue::Of(Axis(TransformOf(r).localPosition(), r.axis));
+        case TweenKind::Scale:
+        case TweenKind::PunchScale:
+            return TweenValue::Of(TransformOf(r).localScale());
+        case TweenKind::Rotation:
+            return TweenValue::Of(TransformOf(r).rotation());
+        case TweenKind::LocalRotation:
+        case TweenKind::PunchRotation:
+            return TweenValue::Of(TransformOf(r).localRotation());
+        case TweenKind::RotationEuler:
+            return TweenValue::Of(TransformOf(r).eulerAngles());
+        case TweenKind::LocalRotationEuler:
+            return TweenValue::Of(TransformOf(r).localEulerAngles());
+        case TweenKind::Fade:
+            return TweenValue::Of(ColorableOf(r).color().a);
+        case TweenKind::Tint: {
+            Color c = ColorableOf(r).color();
+            return {c.r, c.g, c.b, c.a};
+        }
+        case TweenKind::OrthoSize:
+            return TweenValue::Of(static_cast<Camera*>(r.target)->orthographicSize);
+        case TweenKind::Value:
+            return r.extra->get();
+        case TweenKind::Sequence:
+            break;
+    }
+    return {};
+}
+
+TweenValue TweenManager::Resolve(const TweenRecord& r, TweenValue current) const {
+    switch (r.kind) {
+        case TweenKind::Rotation:
+        case TweenKind::LocalRotation: {
+            // Given as Euler angles; turned into the rotation to reach the shortest way.
+            Vec3 deg = r.end.vec3();
+            if (r.relative) {
+                deg += current.quat().EulerAngles();
+            }
+            return TweenValue::Of(Quat::Euler(deg));
+        }
+        case TweenKind::PunchPosition:
+        case TweenKind::PunchScale:
+        case TweenKind::PunchRotation:
+        case TweenKind::ShakePosition:
+        case TweenKind::Sequence:
+            return r.end;  // the punch, or nothing
+        default:
+            return r.relative ? Sum(current, r.end) : r.end;
+    }
+}
+
+void TweenManager::ApplyFrom(TweenRecord& r, bool relative) {
+    if (r.dead || r.valuesRead || !OwnerAlive(r)) {
+        return;
+    }
+    switch (r.kind) {
+        case TweenKind::PunchPosition:
+        case TweenKind::PunchScale:
+        case TweenKind::PunchRotation:
+        case TweenKind::ShakePosition:
+        case TweenKind::Sequence:
+            return;
+        default:
+            break;
+    }
+    try {
+        TweenValue current = Read(r);
+        const bool wasRelative = r.relative;
+        r.relative = relative;
+        r.start = Resolve(r, current);
+        r.relative = wasRelative;
+        r.end = current;
+        r.valuesRead = true;
+    } catch (const std::exception& ex) {
+        Log::Error("tween getter failed: {}", ex.what());
+        MarkDead(r);
+        return;
+    }
+    Write(r, 0);
+}
+
+void TweenManager::ApplyLoop(TweenRecord& r, double t) {
+    const bool backward = r.loopType == LoopType::Yoyo && r.cycle % 2 == 1;
+    const double u = backward ? 1 - t : t;
+    if (r.kind == TweenKind::Sequence) {
+        // Linear keeps the timeline in double precision, so callbacks land on their frame.
+        const double e = r.ease == Ease::Linear ? u : EaseAt(r.ease, static_cast<float>(u));
+        DriveSequence(r, e * r.extra->total, !backward);
+        return;
+    }
+    Write(r, EaseAt(r.ease, static_cast<float>(u)));
+}
+
+void TweenManager::Write(TweenRecord& r, float e) {
+    // The common kinds stay here, light enough to inline; the rest go through WriteOther.
+    switch (r.kind) {
+        case TweenKind::Position:
+            TransformOf(r).SetPosition(Mix3(r.start, r.end, e));
+            break;
+        case TweenKind::LocalPosition:
+            TransformOf(r).SetLocalPosition(Mix3(r.start, r.end, e));
+            break;
+        case TweenKind::Scale:
+            TransformOf(r).SetLocalScale(Mix3(r.start, r.end, e));
+            break;
+        case TweenKind::Fade: {
+            Colorable& c = ColorableOf(r);
+            c.SetColor(c.color().WithAlpha(Mix(r.start.x, r.end.x, e)));
+            break;
+        }
+        default:
+            WriteOther(r, e);
+            break;
+    }
+}
+
+void TweenManager::WriteOther(TweenRecord& r, float e) {
+    switch (r.kind) {
+        case TweenKind::PositionAxis: {
+            Transform& t = TransformOf(r);
+            Vec3 p = t.position();
+            SetAxis(p, r.axis, Mix(r.start.x, r.end.x, e));
+            t.SetPosition(p);
+            break;
+        }
+        case TweenKind::LocalPositionAxis: {
+            Transform& t = TransformOf(r);
+            Vec3 p = t.localPosition();
+            SetAxis(p, r.axis, Mix(r.start.x, r.end.x, e));
+            t.SetLocalPosition(p);
+            break;
+        }
+        case TweenKind::Rotation:
+            TransformOf(r).SetRotation(MixRotation(r.start.quat(), r.end.quat(), e));
+            break;
+        case TweenKind::LocalRotation:
+            TransformOf(r).SetLocalRotation(MixRotation(r.start.quat(), r.end.quat(), e));
+            break;
+        case TweenKind::RotationEuler:
+            TransformOf(r).SetRotation(EulerWrapped(Mix3(r.start, r.end, e)));
+            break;
+        case TweenKind::LocalRotationEuler:
+            TransformOf(r).SetLocalRotation(EulerWrapped(Mix3(r.start, r.end, e)));
+            break;
+        case TweenKind::Tint: {
+            TweenValue v = Mix(r.start, r.end, e);
+            ColorableOf(r).SetColor({v.x, v.y, v.z, v.w});
+            break;
+        }
+        case TweenKind::OrthoSize:
+            static_cast<Camera*>(r.target)->orthographicSize = Mix(r.start.x, r.end.x, e);
+            break;
+        case TweenKind::PunchPosition:
+            TransformOf(r).SetLocalPosition(e >= 1 ? r.start.vec3() : r.start.vec3() + PunchOffset(r, e));
+            break;
+        case TweenKind::PunchScale:
+            TransformOf(r).SetLocalScale(e >= 1 ? r.start.vec3() : r.start.vec3() + PunchOffset(r, e));
+            break;
+        case TweenKind::PunchRotation:
+            TransformOf(r).SetLocalRotation(e >= 1 ? r.start.quat()
+                                                   : r.start.quat() * Quat::Euler(PunchOffset(r, e)));
+            break;
+        case TweenKind::ShakePosition:
+            TransformOf(r).SetLocalPosition(e >= 1 ? r.start.vec3() : r.start.vec3() + ShakeOffset(r, e));
+            break;
+        case TweenKind::Value:
+            try {
+                r.extra->set(Mix(r.start, r.end, e));
+            } catch (const std::exception& ex) {
+                Log::Error("tween setter failed: {}", ex.what());
+                MarkDead(r);
+            }
+            break;
+        case TweenKind::Position:
+        case TweenKind::LocalPosition:
+        case TweenKind::Scale:
+        case TweenKind::Fade:
+        case TweenKind::Sequence:
+            break;
+    }
+}
+
+// --- shakes --------------------------------------------------------------------------------------
+
+Vec3 TweenManager::ShakeWaypoint(TweenExtra& x, int index) {
+    if (index >= x.segments - 1) {
+        return {};  // the last segment returns to the start
+    }
+    Random& random = engine_.random();
+    // Each direction roughly reverses the last one, turned by up to `randomness` degrees either way.
+    x.angle = index == 0 ? random.Range(0.0f, 360.0f)
+                         : Wrap360(x.angle + 180.0f + random.Range(-x.randomness, x.randomness));
+    const float fade =
+        x.fadeOut ? static_cast<float>(x.segments - 1 - index) / static_cast<float>(x.segments - 1) : 1.0f;
+    const float rad = x.angle * kDeg2Rad;
+    Vec3 v{std::cos(rad) * x.strength.x, std::sin(rad) * x.strength.y, 0};
+    if (x.strength.z != 0) {
+        v.z = random.Range(-1.0f, 1.0f) * x.strength.z;
+    }
+    return v * fade;
+}
+
+Vec3 TweenManager::ShakeOffset(TweenRecord& r, float e) {
+    TweenExtra& x = *r.extra;
+    const float pos = Clamp01(e) * static_cast<float>(x.segments);
+    const int k = std::min(x.segments - 1, static_cast<int>(pos));
+    const float local = pos - static_cast<float>(k);
+    if (k < x.segment) {
+        x.segment = -1;  // went back (an ease that overshoots, or a yoyo): new directions from the start
+        x.to = {};
+    }
+    while (x.segment < k) {
+        x.from = x.to;
+        ++x.segment;
+        x.to = ShakeWaypoint(x, x.segment);
+    }
+    return x.from * (1 - local) + x.to * local;
+}
+
+// --- sequences -----------------------------------------------------------------------------------
+
+void TweenManager::AddToSequence(TweenRecord& seq, TweenHandle child, double at) {
+    TweenRecord* c = child.Record();
+    if (c == nullptr || c == &seq || c->inSequence || seq.dead) {
+        return;  // gone, or in a sequence already
+    }
+    c->inSequence = true;
+    const int plays = c->loops < 0 ? 1 : std::max(1, c->loops);
+    const double span = static_cast<double>(c->delay) + c->duration * plays;
+    TweenExtra& x = *seq.extra;
+    x.items.push_back({at, span, c->id, {}, -1, false});
+    x.lastAppendAt = at;
+    x.total = std::max(x.total, at + span);
+    seq.duration = x.total;
+}
+
+void TweenManager::DriveChild(TweenRecord& c, double local, bool rewinding) {
+    if (!OwnerAlive(c)) {
+        MarkDead(c);
+        return;
+    }
+    const double t = local - c.delay;
+    if (t + kTimeEpsilon < 0) {
+        if (rewinding && c.valuesRead) {
+            c.cycle = 0;
+            ApplyLoop(c, 0.0);
+        }
+        return;
+    }
+    if (!c.valuesRead) {
+        Begin(c);
+        if (c.dead) {
+            return;
+        }
+    }
+    c.waiting = false;
+    const int plays = c.loops < 0 ? 1 : std::max(1, c.loops);
+    int cycle = plays - 1;
+    double frac = 1;
+    if (c.duration > 0 && t + kTimeEpsilon < c.duration * plays) {
+        cycle = std::clamp(static_cast<int>(std::floor(t / c.duration)), 0, plays - 1);
+        frac = std::clamp((t - cycle * c.duration) / c.duration, 0.0, 1.0);
+    }
+    if (cycle != c.cycle && c.kind == TweenKind::ShakePosition) {
+        c.extra->segment = -1;
+        c.extra->to = {};
+    }
+    c.cycle = cycle;
+    ApplyLoop(c, frac);
+}
+
+void TweenManager::DriveSequence(TweenRecord& seq, double time, bool forward) {
+    // Items are visited by index: a callback may add items (the vector may move) or kill the sequence.
+    TweenExtra& x = *seq.extra;
+    for (size_t i = 0; i < x.items.size() && !seq.dead; ++i) {
+        if (x.items[i].child == 0) {
+            if (forward && !x.items[i].done && time + kTimeEpsilon >= x.items[i].at) {
+                x.items[i].done = true;
+                std::function<void()> fn = std::move(x.items[i].callback);
+                x.items[i].callback = nullptr;
+                Invoke(fn);
+                x.items[i].callback = std::move(fn);
+            }
+            continue;
+        }
+        SequenceItem& item = x.items[i];
+        if (item.lastLocal < 0 && time + kTimeEpsilon < item.at) {
+            continue;  // not reached in this play
+        }
+        const double local = std::clamp(time - item.at, 0.0, item.span);
+        if (local == item.lastLocal) {
+            continue;  // at rest: leave the property to other tweens
+        }
+        item.lastLocal = local;
+        TweenRecord* c = Find(item.child);
+        if (c == nullptr || c->dead) {
+            continue;
+        }
+        DriveChild(*c, local, !forward);  // going back, a child in its delay returns to its start
+        if (!c->dead && forward && !item.done && local + kTimeEpsilon >= item.span) {
+            item.done = true;
+            Fire(c->id, c->onComplete, true);
+        }
+    }
+}
+
+void TweenManager::RewindSequence(TweenRecord& seq) {
+    // Last to first, so that where children share a property the earliest one's start value stays.
+    std::vector<SequenceItem>& items = seq.extra->items;
+    for (size_t i = items.size(); i-- > 0;) {
+        SequenceItem& item = items[i];
+        if (item.child != 0 && item.lastLocal >= 0) {
+            if (TweenRecord* c = Find(item.child); c != nullptr && !c->dead) {
+                DriveChild(*c, 0, true);
+            }
+        }
+        item.lastLocal = -1;
+    }
+}
+
+}  // namespace engine

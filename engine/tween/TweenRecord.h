@@ -1,0 +1,99 @@
+#pragma once
+
+// The stored form of a tween: internal to the tween manager and the factories in Tweens.cpp.
+
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TweenHandle.h"
+#include "engine/tween/TweenValue.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+/// What a tween writes, and how `TweenRecord::target` is to be read.
+enum class TweenKind : std::uint8_t {
+    Position,            // Transform*: world position
+    LocalPosition,       // Transform*
+    PositionAxis,        // Transform*: one world axis (`axis`)
+    LocalPositionAxis,   // Transform*
+    Scale,               // Transform*: local scale
+    Rotation,            // Transform*: world rotation, shortest way (quaternions)
+    LocalRotation,       // Transform*
+    RotationEuler,       // Transform*: world rotation through Euler angles, turns beyond 360 degrees
+    LocalRotationEuler,  // Transform*
+    Fade,                // Colorable*: alpha only
+    Tint,                // Colorable*: all four channels
+    OrthoSize,           // Camera*
+    PunchPosition,       // Transform*: local position
+    PunchScale,          // Transform*: local scale
+    PunchRotation,       // Transform*: local rotation
+    ShakePosition,       // Transform*: local position
+    Value,               // getter and setter in `extra`
+    Sequence,            // items in `extra`
+};
+
+/// One thing a sequence does at a time of its timeline: drive a child tween, or call a callback.
+struct SequenceItem {
+    double at = 0;      // seconds from the start of the sequence
+    double span = 0;    // seconds the child takes (delay and loops included)
+    TweenId child = 0;  // 0 for a callback
+    std::function<void()> callback;
+    double lastLocal = -1;  // child time last applied; -1 before it was reached in this play
+    bool done = false;      // child finished, or callback fired, in this play
+};
+
+/// Data only some kinds need, kept out of the record so that the common ones stay small.
+struct TweenExtra {
+    // Punch and shake.
+    Vec3 strength{};
+    int segments = 1;       // oscillations of a punch; direction changes of a shake
+    float elasticity = 1;   // 0..1: how far a punch swings back past its start
+    float randomness = 90;  // degrees a shake turns away from reversing its direction
+    bool fadeOut = true;
+    int segment = -1;  // shake segment whose end points are loaded below
+    Vec3 from{};
+    Vec3 to{};
+    float angle = 0;  // degrees of the last shake direction
+    // Value tweens.
+    std::function<TweenValue()> get;
+    std::function<void(TweenValue)> set;
+    // Sequences.
+    std::vector<SequenceItem> items;  // in the order they were added
+    double total = 0;                 // seconds of one play
+    double lastAppendAt = 0;
+};
+
+struct TweenRecord {
+    TweenId id = 0;
+    Weak<Object> owner;      // liveness of the target; the tween dies quietly once it reads empty
+    void* target = nullptr;  // by kind; only read while `owner` is alive
+    TweenValue start;        // read when the tween starts
+    TweenValue end;          // as given until the tween starts, then resolved (relative, rotations)
+    double elapsed = 0;      // seconds into the delay while waiting, then into the current loop
+    double duration = 0;     // seconds of one loop
+    float delay = 0;         // seconds
+    int loops = 1;           // plays in all; -1 forever
+    int cycle = 0;           // loops finished
+    TweenKind kind = TweenKind::Position;
+    Ease ease = Ease::OutQuad;
+    LoopType loopType = LoopType::Restart;
+    std::uint8_t axis = 0;  // 0 x, 1 y, 2 z
+    // Flags share a byte, so that the pass tests the ones that take a tween off its fast path at once.
+    bool dead : 1 = false;        // completed or killed; removed after the pass
+    bool inSequence : 1 = false;  // driven by its sequence, not by the pass
+    bool paused : 1 = false;
+    bool waiting : 1 = true;   // in its delay (or not yet advanced)
+    bool hasOwner : 1 = true;  // false for sequences, which live until they end
+    bool unscaled : 1 = false;
+    bool relative : 1 = false;
+    bool valuesRead : 1 = false;
+    std::function<void()> onComplete;
+    std::unique_ptr<TweenExtra> extra;
+};
+
+}  // namespace engine
