@@ -1,10 +1,15 @@
 #include "scenes/DemoScene.h"
 
+#include "engine/anim/SkeletonFigure.h"
 #include "engine/app/ScreenPoint.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/data/KeyValueStore.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/core/WaitToDoSomething.h"
+#include "game/shell/SceneMgr.h"
+#include "scenes/SceneKit.h"
 
 #include <cmath>
 
@@ -32,6 +37,8 @@ protected:
         const int runs = store.GetInt("DemoRuns") + 1;
         store.SetInt("DemoRuns", runs);
         engine::Log::Info("demo ready (start {})", runs);
+        const auto& next = SceneMgr::Instance().SceneName;
+        engine::Log::Info("next scene: {}", next ? *next : std::string("none"));
     }
     void Update() override {
         const engine::Input& input = engine().input();
@@ -84,6 +91,23 @@ protected:
     }
 };
 
+/// Runs an action when a press lands on its object.
+class DemoTap : public Component {
+public:
+    explicit DemoTap(std::function<void(Component&)> action) : action_(std::move(action)) {}
+
+protected:
+    void Update() override {
+        Vec3 world;
+        if (engine().input().GetMouseButtonDown() && PointerNear(*this, world)) {
+            action_(*this);
+        }
+    }
+
+private:
+    std::function<void(Component&)> action_;
+};
+
 /// Follows the pointer from a press on it until the release.
 class DemoDrag : public Component {
 protected:
@@ -109,30 +133,43 @@ private:
     bool held_ = false;
 };
 
-void BuildDemo(engine::Scene& scene) {
-    GameObject& camera = scene.CreateObject("Main Camera");
-    camera.SetTag("MainCamera");
-    camera.transform().SetPosition({0, 0, -10});
-    camera.AddComponent<engine::Camera>();
+GameObject& AddSprite(engine::Scene& scene, std::string name, std::string sprite, Vec3 position,
+                      int order = 0) {
+    GameObject& obj = scene.CreateObject(std::move(name));
+    obj.transform().SetPosition(position);
+    obj.AddComponent<engine::SpriteRenderer>(engine::Sprite{std::move(sprite)}).sortingOrder = order;
+    return obj;
+}
 
+void BuildDemo(engine::Scene& scene) {
+    AddMainCamera(scene);
+    AddBackground(scene, "Sprite/Loading/背景");
     scene.CreateObject("Director").AddComponent<DemoDirector>();
 
     GameObject& feeding = scene.CreateObject("喂食");
-    feeding.transform().SetPosition({-4, 2, 0});
-    feeding.CreateChild("豆丁").AddComponent<DemoBob>();
+    feeding.transform().SetPosition({-4, -1, 0});
+    GameObject& douding = feeding.CreateChild("豆丁");
+    douding.AddComponent<DemoBob>();
+    douding.CreateChild("Figure").AddComponent<engine::SkeletonFigure>("Figures/Mascot").Play("Idle", 0);
 
-    GameObject& star = scene.CreateObject("Star");
-    star.transform().SetPosition({4, 1, 0});
+    GameObject& star = AddSprite(scene, "Star", "Sprite/Loading/闪光", {4, 1.5f, 0}, 2);
     star.SetActive(false);
     star.AddComponent<DemoBob>().period = 1.0f;
 
-    GameObject& button = scene.CreateObject("Button");
-    button.transform().SetPosition({4, -2, 0});
+    GameObject& button = AddSprite(scene, "Button", "Sprite/UI/按钮", {4, -2, 0}, 1);
     button.AddComponent<DemoButton>().star = &star;
 
-    GameObject& brush = scene.CreateObject("Toothbrush");
-    brush.transform().SetPosition({-4, -3, 0});
+    GameObject& brush = AddSprite(scene, "Toothbrush", "Sprite/Loading/牙刷", {-4, -3.8f, 0}, 3);
     brush.AddComponent<DemoDrag>();
+
+    // Navigation checks: through the loading screen back here, a deferred action, a direct reload.
+    AddSprite(scene, "GoLoading", "Sprite/Loading/闪光", {-6, 3.5f, 0}, 1)
+        .AddComponent<DemoTap>([](Component&) { SceneMgr::Instance().LoadNextScene("Demo"); });
+    AddSprite(scene, "Defer", "Sprite/Loading/闪光", {-3, 3.5f, 0}, 1).AddComponent<DemoTap>([](Component&) {
+        WaitToDoSomething::Instance().WaitForTimeToDo(1.0f, [] { engine::Log::Info("deferred action ran"); });
+    });
+    AddSprite(scene, "Reload", "Sprite/Loading/闪光", {0, 3.5f, 0}, 1)
+        .AddComponent<DemoTap>([](Component& c) { c.engine().ReloadActiveScene(); });
 }
 
 }  // namespace

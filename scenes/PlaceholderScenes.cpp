@@ -45,7 +45,8 @@ void BuildPlaceholder(engine::Scene& scene, const std::string& title, const std:
         const float x = (static_cast<float>(i % 3) - (static_cast<float>(inRow) - 1) / 2) * spacingX;
         const float y = 40 - static_cast<float>(row) * spacingY;
         const std::string target = exits[i].target;
-        AddButton(canvas, target, exits[i].caption, {x, y}, [target] { SceneMgr::Instance().LoadNextScene(target); });
+        AddButton(canvas, target, exits[i].caption, {x, y},
+                  [target] { SceneMgr::Instance().LoadNextScene(target); });
     }
 }
 
@@ -61,10 +62,14 @@ void RegisterPlaceholderScenes(engine::Engine& engine) {
     const std::vector<Exit> backToLevels{{"返回 Back", "关卡选择"}};
     const std::vector<Exit> backToEntrance{{"返回 Back", "游戏入口"}};
     const Placeholder placeholders[] = {
-        {"游戏入口", "快乐牙齿 Happy Teeth",
-         {{"开始 Start", "关卡选择"}, {"忍者 Ninja", "忍者小游戏"}, {"篮球 Basketball", "投篮游戏"},
+        {"游戏入口",
+         "快乐牙齿 Happy Teeth",
+         {{"开始 Start", "关卡选择"},
+          {"忍者 Ninja", "忍者小游戏"},
+          {"篮球 Basketball", "投篮游戏"},
           {"投篮 Shooting", "ShotGame"}}},
-        {"关卡选择", "关卡选择 Levels",
+        {"关卡选择",
+         "关卡选择 Levels",
          {{"食物健康 Food", "食物健康"},
           {"刷牙 Brushing", "刷牙游戏"},
           {"色块 Blocks", "色块游戏"},
@@ -86,6 +91,7 @@ void RegisterPlaceholderScenes(engine::Engine& engine) {
         }
         std::string title = p.title;
         std::vector<Exit> exits = p.exits;
-        engine.RegisterScene(p.scene, [title, exits](engine::Scene& scene) { BuildPlaceholder(scene, title, exits); });
+        engine.RegisterScene(p.scene,
+                             [title, exits](engine::Scene& scene) { BuildPlaceholder(scene, title, exits); });
     }
 }

@@ -46,8 +46,8 @@ engine::Text& AddLabel(engine::GameObject& parent, std::string name, std::string
     return label;
 }
 
-engine::Button& AddButton(engine::GameObject& parent, std::string name, std::string caption, engine::Vec2 position,
-                          std::function<void()> onClick, engine::Vec2 size) {
+engine::Button& AddButton(engine::GameObject& parent, std::string name, std::string caption,
+                          engine::Vec2 position, std::function<void()> onClick, engine::Vec2 size) {
     engine::RectTransform& rt = engine::CreateUIChild(parent, std::move(name));
     rt.SetAnchoredPosition(position);
     rt.SetSizeDelta(size);
@@ -56,6 +56,7 @@ engine::Button& AddButton(engine::GameObject& parent, std::string name, std::str
     if (onClick) {
         button.onClick.Add(std::move(onClick));
     }
-    AddLabel(rt.gameObject(), "Text", std::move(caption), size.y * 0.36f, {0, 4}, size - engine::Vec2{40, 20});
+    AddLabel(rt.gameObject(), "Text", std::move(caption), size.y * 0.36f, {0, 4},
+             size - engine::Vec2{40, 20});
     return button;
 }

@@ -36,5 +36,6 @@ engine::Text& AddLabel(engine::GameObject& parent, std::string name, std::string
                        engine::Vec2 position, engine::Vec2 size, engine::Color color = palette::kInk);
 
 /// A yellow rounded button with a caption; `onClick` runs when it is tapped.
-engine::Button& AddButton(engine::GameObject& parent, std::string name, std::string caption, engine::Vec2 position,
-                          std::function<void()> onClick, engine::Vec2 size = {420, 150});
+engine::Button& AddButton(engine::GameObject& parent, std::string name, std::string caption,
+                          engine::Vec2 position, std::function<void()> onClick,
+                          engine::Vec2 size = {420, 150});

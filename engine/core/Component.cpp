@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Component::~Component() { MarkDead(); }
+Component::~Component() {
+    MarkDead();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) {
@@ -25,11 +27,17 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
-RoutineId Component::StartRoutine(Routine routine) { return engine().routines().Start(*this, std::move(routine)); }
+RoutineId Component::StartRoutine(Routine routine) {
+    return engine().routines().Start(*this, std::move(routine));
+}
 
-void Component::StopRoutine(RoutineId id) { engine().routines().Stop(id); }
+void Component::StopRoutine(RoutineId id) {
+    engine().routines().Stop(id);
+}
 
-void Component::StopAllRoutines() { engine().routines().StopAll(*this); }
+void Component::StopAllRoutines() {
+    engine().routines().StopAll(*this);
+}
 
 void Component::RegisterMethod(std::string method, std::function<void(std::string_view)> fn) {
     methods_.emplace_back(std::move(method), std::move(fn));

@@ -91,7 +91,7 @@ private:
 
 template <class T, class... Args>
 T& GameObject::AddComponent(Args&&... args) {
-static_assert(std::is_base_of_v<Component, T>);
+    static_assert(std::is_base_of_v<Component, T>);
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *c;
     Attach(std::move(c));

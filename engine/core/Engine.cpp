@@ -20,8 +20,7 @@ void SetSceneTree(GameObject& obj, Scene& scene, auto setter) {
 }
 }  // namespace
 
-Engine::Engine(EngineConfig config)
-    : config_(std::move(config)), random_(config_.seed), routines_(time_) {
+Engine::Engine(EngineConfig config) : config_(std::move(config)), random_(config_.seed), routines_(time_) {
     assert(g_current == nullptr && "one engine at a time");
     g_current = this;
     persistent_ = std::make_unique<Scene>(*this, "DontDestroyOnLoad", true);
@@ -43,9 +42,13 @@ Engine::~Engine() {
     g_current = nullptr;
 }
 
-Engine* Engine::Current() { return g_current; }
+Engine* Engine::Current() {
+    return g_current;
+}
 
-KeyValueStore& Engine::store() { return *store_; }
+KeyValueStore& Engine::store() {
+    return *store_;
+}
 void Engine::SetStore(std::unique_ptr<KeyValueStore> store) {
     if (store) {
         store_ = std::move(store);
@@ -131,7 +134,8 @@ void Engine::CallStarts() {
 }
 
 void Engine::Step(double unscaledSeconds) {
-    float dt = static_cast<float>(std::clamp(unscaledSeconds, 0.0, static_cast<double>(time_.maximumDeltaTime)));
+    float dt =
+        static_cast<float>(std::clamp(unscaledSeconds, 0.0, static_cast<double>(time_.maximumDeltaTime)));
     ++time_.frameCount;
     time_.unscaledDeltaTime = dt;
     time_.unscaledTime += dt;
@@ -263,7 +267,9 @@ void Engine::RegisterScene(std::string name, SceneBuilder builder) {
     sceneBuilders_[std::move(name)] = std::move(builder);
 }
 
-bool Engine::HasScene(std::string_view name) const { return sceneBuilders_.find(name) != sceneBuilders_.end(); }
+bool Engine::HasScene(std::string_view name) const {
+    return sceneBuilders_.find(name) != sceneBuilders_.end();
+}
 
 std::vector<std::string> Engine::SceneNames() const {
     std::vector<std::string> out;
@@ -375,7 +381,9 @@ void Engine::RegisterPrefab(std::string name, PrefabBuilder builder) {
     prefabs_[std::string(StripPrefabs(name))] = std::move(builder);
 }
 
-bool Engine::HasPrefab(std::string_view name) const { return prefabs_.find(StripPrefabs(name)) != prefabs_.end(); }
+bool Engine::HasPrefab(std::string_view name) const {
+    return prefabs_.find(StripPrefabs(name)) != prefabs_.end();
+}
 
 GameObject* Engine::Instantiate(std::string_view prefab, GameObject* parent) {
     std::string_view key = StripPrefabs(prefab);
@@ -386,7 +394,8 @@ GameObject* Engine::Instantiate(std::string_view prefab, GameObject* parent) {
     }
     PrefabBuilder builder = it->second;
     BuildBatch batch(*this);
-    GameObject& root = parent != nullptr ? parent->CreateChild(std::string(key)) : CreateObject(std::string(key));
+    GameObject& root =
+        parent != nullptr ? parent->CreateChild(std::string(key)) : CreateObject(std::string(key));
     root.SetPrefabName(std::string(key));
     try {
         builder(root);
@@ -553,7 +562,9 @@ void Engine::Destroy(Component& c) {
     destroyComponents_.emplace_back(&c);
 }
 
-void Engine::DestroyImmediate(GameObject& obj) { DestroyTree(obj); }
+void Engine::DestroyImmediate(GameObject& obj) {
+    DestroyTree(obj);
+}
 
 void Engine::DestroyTree(GameObject& obj) {
     Weak<GameObject> self(obj);
@@ -663,7 +674,9 @@ void Engine::WakeTree(GameObject& obj) {
     }
 }
 
-Engine::BuildBatch::BuildBatch(Engine& e) : engine_(e) { ++engine_.buildDepth_; }
+Engine::BuildBatch::BuildBatch(Engine& e) : engine_(e) {
+    ++engine_.buildDepth_;
+}
 
 Engine::BuildBatch::~BuildBatch() {
     if (--engine_.buildDepth_ == 0) {

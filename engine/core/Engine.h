@@ -103,7 +103,8 @@ public:
     /// Builds a fresh copy named "<name>(Clone)" under `parent` (a root of the active scene if null).
     /// nullptr, with a log line, for an unknown prefab.
     GameObject* Instantiate(std::string_view prefab, GameObject* parent = nullptr);
-    GameObject* Instantiate(std::string_view prefab, Vec3 position, Quat rotation, GameObject* parent = nullptr);
+    GameObject* Instantiate(std::string_view prefab, Vec3 position, Quat rotation,
+                            GameObject* parent = nullptr);
     /// A copy of a live object, rebuilt from the prefab it was made from.
     GameObject* InstantiateCopy(const GameObject& original, GameObject* parent = nullptr);
 

@@ -20,7 +20,9 @@ GameObject::~GameObject() {
     components_.clear();
 }
 
-Engine& GameObject::engine() const { return scene_->engine(); }
+Engine& GameObject::engine() const {
+    return scene_->engine();
+}
 
 bool GameObject::IsDestroying() const {
     for (const GameObject* g = this; g != nullptr; g = g->parent_) {
@@ -79,7 +81,8 @@ GameObject& GameObject::CreateChild(std::string name) {
 }
 
 void GameObject::DetachChild(GameObject& child, std::unique_ptr<GameObject>& out) {
-    auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& p) { return p.get() == &child; });
+    auto it =
+        std::find_if(children_.begin(), children_.end(), [&](const auto& p) { return p.get() == &child; });
     assert(it != children_.end());
     out = std::move(*it);
     children_.erase(it);
@@ -207,7 +210,9 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     engine().OnComponentAttached(ref);
 }
 
-bool GameObject::IsComponentDying(const Component& c) { return c.destroying_; }
+bool GameObject::IsComponentDying(const Component& c) {
+    return c.destroying_;
+}
 
 bool GameObject::SendMessage(std::string_view method, std::string_view argument) {
     bool any = false;

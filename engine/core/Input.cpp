@@ -5,12 +5,22 @@
 
 namespace engine {
 
-bool Input::GetKeyDown(Key key) const { return std::find(keys_.begin(), keys_.end(), key) != keys_.end(); }
+bool Input::GetKeyDown(Key key) const {
+    return std::find(keys_.begin(), keys_.end(), key) != keys_.end();
+}
 
-void Input::QueuePointerDown(Vec2 screen) { queue_.push_back({Event::Kind::Down, screen}); }
-void Input::QueuePointerMove(Vec2 screen) { queue_.push_back({Event::Kind::Move, screen}); }
-void Input::QueuePointerUp(Vec2 screen) { queue_.push_back({Event::Kind::Up, screen}); }
-void Input::QueueKey(Key key) { queue_.push_back({Event::Kind::Key, {}, key}); }
+void Input::QueuePointerDown(Vec2 screen) {
+    queue_.push_back({Event::Kind::Down, screen});
+}
+void Input::QueuePointerMove(Vec2 screen) {
+    queue_.push_back({Event::Kind::Move, screen});
+}
+void Input::QueuePointerUp(Vec2 screen) {
+    queue_.push_back({Event::Kind::Up, screen});
+}
+void Input::QueueKey(Key key) {
+    queue_.push_back({Event::Kind::Key, {}, key});
+}
 
 void Input::BeginFrame() {
     down_ = false;

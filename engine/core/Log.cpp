@@ -55,8 +55,12 @@ void Log::Write(LogLevel level, std::string_view message) {
     }
 }
 
-void Log::SetMinLevel(LogLevel level) { g_minLevel.store(level); }
-LogLevel Log::MinLevel() { return g_minLevel.load(std::memory_order_relaxed); }
+void Log::SetMinLevel(LogLevel level) {
+    g_minLevel.store(level);
+}
+LogLevel Log::MinLevel() {
+    return g_minLevel.load(std::memory_order_relaxed);
+}
 
 void Log::SetStderr(bool enabled) {
     std::lock_guard lock(State().mutex);
@@ -104,14 +108,18 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() { Log::RemoveSink(sink_); }
+LogCapture::~LogCapture() {
+    Log::RemoveSink(sink_);
+}
 
 std::vector<LogCapture::Line> LogCapture::Lines() const {
     std::lock_guard lock(mutex_);
     return lines_;
 }
 
-bool LogCapture::Contains(std::string_view needle) const { return Count(needle) > 0; }
+bool LogCapture::Contains(std::string_view needle) const {
+    return Count(needle) > 0;
+}
 
 size_t LogCapture::Count(std::string_view needle) const {
     std::lock_guard lock(mutex_);

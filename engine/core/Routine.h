@@ -32,7 +32,9 @@ public:
         std::exception_ptr error;
         std::coroutine_handle<promise_type> child;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -96,7 +98,9 @@ inline detail::WaitAwaiter WaitForSecondsRealtime(double seconds) {
     return {{RoutineWait::Kind::Unscaled, seconds, {}}};
 }
 /// Resumes in the next frame.
-inline detail::WaitAwaiter NextFrame() { return {{RoutineWait::Kind::Frame, 0, {}}}; }
+inline detail::WaitAwaiter NextFrame() {
+    return {{RoutineWait::Kind::Frame, 0, {}}};
+}
 /// Resumes in the first frame (this one excluded) at which `condition` holds.
 /// The condition must be trivially copyable (capture `this`, pointers or plain values): GCC 12 miscompiles
 /// a lambda with owning captures (a shared_ptr, a string) made inside a co_await expression, destroying a

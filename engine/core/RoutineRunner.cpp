@@ -208,8 +208,8 @@ void RoutineRunner::Finish(Entry& e) {
 }
 
 size_t RoutineRunner::pendingCount() const {
-    return static_cast<size_t>(
-        std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->stopped && !e->stack.empty(); }));
+    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(),
+                                             [](const auto& e) { return !e->stopped && !e->stack.empty(); }));
 }
 
 }  // namespace engine

@@ -31,7 +31,7 @@ private:
     struct Entry {
         RoutineId id = 0;
         Weak<Component> owner;
-        Component* ownerRaw = nullptr;  // for StopAll by identity after the owner began dying
+        Component* ownerRaw = nullptr;       // for StopAll by identity after the owner began dying
         std::vector<Routine::Handle> stack;  // innermost last
         // The innermost wait, copied out of the coroutine so a frame's check touches only this entry.
         RoutineWait::Kind kind = RoutineWait::Kind::None;

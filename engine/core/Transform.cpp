@@ -27,7 +27,8 @@ void Transform::Refresh() const {
         p->Refresh();
         worldRotation_ = p->worldRotation_ * localRotation_;
         worldScale_ = Vec3::Scale(p->worldScale_, localScale_);
-        worldPosition_ = p->worldPosition_ + p->worldRotation_.Rotate(Vec3::Scale(p->worldScale_, localPosition_));
+        worldPosition_ =
+            p->worldPosition_ + p->worldRotation_.Rotate(Vec3::Scale(p->worldScale_, localPosition_));
     } else {
         worldRotation_ = localRotation_;
         worldScale_ = localScale_;
@@ -70,7 +71,9 @@ Vec3 Transform::lossyScale() const {
 }
 
 namespace {
-float SafeInv(float v) { return v == 0 ? 0 : 1 / v; }
+float SafeInv(float v) {
+    return v == 0 ? 0 : 1 / v;
+}
 }  // namespace
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {

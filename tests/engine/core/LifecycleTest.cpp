@@ -67,8 +67,8 @@ TEST_F(LifecycleTest, SceneBuildWakesDepthFirstThenStartsBeforeFirstUpdate) {
         Make(a);
     });
     engine.LoadSceneNow("S");
-    EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a1.Awake", "a1.OnEnable", "b.Awake",
-                                                  "b.OnEnable"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a1.Awake", "a1.OnEnable",
+                                                 "b.Awake", "b.OnEnable"}));
     journal.clear();
     engine.Step(1.0 / 60);
     // Start runs once for all, before any Update of that frame.
@@ -77,7 +77,8 @@ TEST_F(LifecycleTest, SceneBuildWakesDepthFirstThenStartsBeforeFirstUpdate) {
     EXPECT_EQ(journal[2].substr(journal[2].find('.')), ".Start");
     journal.clear();
     engine.Step(1.0 / 60);
-    EXPECT_EQ(std::count_if(journal.begin(), journal.end(), [](auto& s) { return s.ends_with(".Start"); }), 0);
+    EXPECT_EQ(std::count_if(journal.begin(), journal.end(), [](auto& s) { return s.ends_with(".Start"); }),
+              0);
 }
 
 TEST_F(LifecycleTest, InactiveObjectsWakeOnFirstActivation) {
