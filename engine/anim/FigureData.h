@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Resources.h"
+
 #include "engine/anim/Keyframes.h"
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
@@ -89,8 +91,5 @@ struct FigureParseResult {
 /// dropped with a warning, so the figure keeps its animations.
 FigureParseResult ParseFigure(std::string_view json, std::string_view resourcePath);
 
-/// True for a resource path that stays inside the asset folder: relative, no ".." segment, no backslash,
-/// no drive or scheme colon.
-bool IsSafeResourcePath(std::string_view path);
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/render/TextureCache.h"
 
+#include "engine/core/Resources.h"
+
 #include "engine/core/Log.h"
 
 #include <SDL.h>
@@ -13,24 +15,7 @@ namespace engine {
 TextureCache::TextureCache(std::filesystem::path assetDir)
     : assetDir_(std::move(assetDir)), svgScale_(1.0f) {}
 
-bool TextureCache::IsSafeResourcePath(std::string_view path) {
-    if (path.empty() || path.front() == '/' || path.front() == '\\' ||
-        path.find(':') != std::string_view::npos) {
-        return false;
-    }
-    size_t start = 0;
-    while (start <= path.size()) {
-        size_t end = path.find_first_of("/\\", start);
-        if (end == std::string_view::npos) {
-            end = path.size();
-        }
-        if (path.substr(start, end - start) == "..") {
-            return false;
-        }
-        start = end + 1;
-    }
-    return true;
-}
+bool TextureCache::IsSafeResourcePath(std::string_view path) { return engine::IsSafeResourcePath(path); }
 
 const TextureEntry* TextureCache::Get(std::string_view path) {
     auto it = entries_.find(path);
