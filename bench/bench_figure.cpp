@@ -129,7 +129,7 @@ struct Track {
     int count;
 };
 
-float Ease(int e, float f) {
+float KeyEase(int e, float f) {
     switch (e) {
         case 1:
             return f * f * (3 - 2 * f);
@@ -154,7 +154,7 @@ void Sample(const Track& tr, float t, float& x, float& y) {
     }
     const Key& a = tr.keys[i];
     const Key& b = tr.keys[i + 1];
-    float f = Ease(a.ease, (t - a.t) / (b.t - a.t));
+    float f = KeyEase(a.ease, (t - a.t) / (b.t - a.t));
     x = a.x + (b.x - a.x) * f;
     y = a.y + (b.y - a.y) * f;
 }

@@ -190,10 +190,10 @@ Color ColorValue(const Json& obj, const char* key, Color fallback, const std::st
     Fail(at, "colour must be \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b(, a)] with channels 0..1");
 }
 
-Ease EaseOf(const Json& key, const std::string& where) {
+KeyEase EaseOf(const Json& key, const std::string& where) {
     const Json* v = Find(key, "ease");
     if (v == nullptr) {
-        return Ease::Linear;
+        return KeyEase::Linear;
     }
     if (v->is_string()) {
         if (auto e = EaseFromName(v->get_ref<const std::string&>())) {

@@ -49,7 +49,7 @@ Vec2 Pair(const Json& obj, const char* key, Vec2 fallback, const std::string& wh
 /// "#RRGGBB", "#RRGGBBAA" or [r, g, b] / [r, g, b, a] with channels 0..1.
 Color ColorValue(const Json& obj, const char* key, Color fallback, const std::string& where);
 /// The key's "ease" field; linear when absent.
-Ease EaseOf(const Json& key, const std::string& where);
+KeyEase EaseOf(const Json& key, const std::string& where);
 
 /// Keys {"t": s, "value": v, "ease": e}, sorted by time.
 std::vector<FloatKey> FloatKeys(const Json& track, const std::string& where,

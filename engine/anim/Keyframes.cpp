@@ -4,37 +4,37 @@
 
 namespace engine {
 
-std::optional<Ease> EaseFromName(std::string_view name) {
+std::optional<KeyEase> EaseFromName(std::string_view name) {
     if (name == "linear") {
-        return Ease::Linear;
+        return KeyEase::Linear;
     }
     if (name == "step") {
-        return Ease::Step;
+        return KeyEase::Step;
     }
     if (name == "smooth") {
-        return Ease::Smooth;
+        return KeyEase::Smooth;
     }
     if (name == "in") {
-        return Ease::In;
+        return KeyEase::In;
     }
     if (name == "out") {
-        return Ease::Out;
+        return KeyEase::Out;
     }
     return std::nullopt;
 }
 
-float ApplyEase(Ease ease, float t) {
+float ApplyEase(KeyEase ease, float t) {
     t = Clamp01(t);
     switch (ease) {
-        case Ease::Linear:
+        case KeyEase::Linear:
             return t;
-        case Ease::Step:
+        case KeyEase::Step:
             return t < 1 ? 0.0f : 1.0f;
-        case Ease::Smooth:
+        case KeyEase::Smooth:
             return t * t * (3 - 2 * t);
-        case Ease::In:
+        case KeyEase::In:
             return t * t;
-        case Ease::Out:
+        case KeyEase::Out:
             return 1 - (1 - t) * (1 - t);
     }
     return t;

@@ -9,7 +9,7 @@
 namespace engine {
 
 /// How a key moves on towards the next key of its track.
-enum class Ease : unsigned char {
+enum class KeyEase : unsigned char {
     Linear,  // evenly
     Step,    // holds its value until the next key
     Smooth,  // slow at both ends (cubic in-out)
@@ -18,22 +18,22 @@ enum class Ease : unsigned char {
 };
 
 /// "linear", "step", "smooth", "in", "out"; nullopt for any other name.
-std::optional<Ease> EaseFromName(std::string_view name);
+std::optional<KeyEase> EaseFromName(std::string_view name);
 /// Eased fraction for `t` in 0..1 (clamped).
-float ApplyEase(Ease ease, float t);
+float ApplyEase(KeyEase ease, float t);
 
 /// A key of a one-number track (an angle in degrees, an alpha). `time` in seconds from the start.
 struct FloatKey {
     float time = 0;
     float value = 0;
-    Ease ease = Ease::Linear;
+    KeyEase ease = KeyEase::Linear;
 };
 
 /// A key of a two-number track (an offset in world units, a scale factor).
 struct Vec2Key {
     float time = 0;
     Vec2 value;
-    Ease ease = Ease::Linear;
+    KeyEase ease = KeyEase::Linear;
 };
 
 /// A key of a discrete track (visibility, a sprite choice); it holds until the next key.

@@ -2,6 +2,7 @@
 
 #include "engine/app/InputRecorder.h"
 #include "engine/app/ScenarioRunner.h"
+#include "engine/app/Subsystems.h"
 #include "engine/app/Window.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -129,29 +130,44 @@ int App::Run() {
     }
     const bool scripted = scenario.has_value();
 
-    // Windowed unless asked otherwise or there is no video device; headless never starts SDL at all.
-    std::unique_ptr<Window> window;
+    // Scripted and headless runs repeat exactly: a fixed seed, a driven wall clock, frames of 1/60 s.
+    std::uint64_t seed = 1;
+    auto makeEngine = [this, scripted, &seed](bool headless) {
+        EngineConfig config;
+        if (options_.seed) {
+            config.seed = *options_.seed;
+        } else if (!headless && !scripted) {
+            std::random_device rd;
+            config.seed = (static_cast<std::uint64_t>(rd()) << 32) | rd();
+        }
+        config.virtualWallClock = headless || scripted;
+        config.assetDir = AssetDir();
+        seed = config.seed;
+        return std::make_unique<Engine>(std::move(config));
+    };
+
+    // Windowed unless asked otherwise or there is no display; headless never starts SDL's video at all.
+    std::unique_ptr<Engine> ownEngine = makeEngine(options_.headless);
+    std::unique_ptr<Subsystems> systems;
     if (!options_.headless) {
+        WindowOptions window;
+        window.fullscreen = options_.fullscreen;
+        window.kind = options_.renderer;
         std::string why;
-        window = Window::Open(options_.fullscreen, why);
-        if (!window) {
+        systems = Subsystems::Windowed(*ownEngine, window, options_.mute, &why);
+        if (!systems) {
             Log::Warning("no video device ({}): running headless", why);
+            // That engine was made for a person; a headless run gets its fixed seed and driven clock.
+            ownEngine.reset();
+            ownEngine = makeEngine(true);
         }
     }
-    const bool headless = window == nullptr;
-
-    // Scripted and headless runs repeat exactly: a fixed seed, a driven wall clock, frames of 1/60 s.
-    EngineConfig config;
-    if (options_.seed) {
-        config.seed = *options_.seed;
-    } else if (!headless && !scripted) {
-        std::random_device rd;
-        config.seed = (static_cast<std::uint64_t>(rd()) << 32) | rd();
+    Engine& engine = *ownEngine;
+    if (!systems) {
+        systems = std::make_unique<Subsystems>(engine);
     }
-    config.virtualWallClock = headless || scripted;
-    config.assetDir = AssetDir();
-    const std::uint64_t seed = config.seed;
-    Engine engine(std::move(config));
+    Renderer& renderer = systems->renderer();
+    const bool headless = renderer.headless();
     engine.SetStore(haveDataDir ? KeyValueStore::Open(dataDir / kStoreFileName)
                                 : KeyValueStore::OpenInMemory());
     if (registerContent_) {
@@ -184,11 +200,16 @@ int App::Run() {
     if (scripted) {
         runner = std::make_unique<ScenarioRunner>(engine, std::move(*scenario));
         runner->SetShotsDir(options_.shotsDir);
+        systems->Attach(*runner);
         if (recorder) {
             runner->SetInputObserver([&recorder](const InputEvent& e) { recorder->Note(e); });
         }
     }
 
+    std::unique_ptr<Window> window;
+    if (!headless) {
+        window = std::make_unique<Window>(renderer);
+    }
     Window::Handlers handlers;
     handlers.quit = [this] { quit_ = true; };
     if (!runner) {
@@ -201,8 +222,21 @@ int App::Run() {
         };
     }
 
+    // --screenshot: after frame --at-frame (shotAt), else (-1) after the run's last frame.
+    const bool wantShot = !options_.screenshot.empty();
+    const long long shotAt = wantShot && options_.screenshotFrame ? *options_.screenshotFrame : -1;
+    bool shotTaken = false;
+    bool shotFailed = false;
+    long long ran = 0;
+    auto takeShot = [&] {
+        shotTaken = true;
+        shotFailed = !renderer.SaveScreenshot(options_.screenshot);
+    };
+    auto shotDue = [&] { return shotAt >= 0 && !shotTaken && ran == shotAt; };
+
+    // A headless run with nothing else to bound it ends with its screenshot.
     const long long limit = options_.frames       ? *options_.frames
-                            : headless && !runner ? kDefaultHeadlessFrames
+                            : headless && !runner ? (shotAt >= 0 ? shotAt : kDefaultHeadlessFrames)
                                                   : LLONG_MAX;
     const double frameSeconds = ScenarioRunner::kFrameSeconds;
     const bool fixedFrames = headless || runner != nullptr;
@@ -212,10 +246,9 @@ int App::Run() {
         frequency = SDL_GetPerformanceFrequency();
         last = SDL_GetPerformanceCounter();
     }
-    long long ran = 0;
     while (ran < limit && !quit_) {
         if (window) {
-            window->PollEvents(engine.screen(), handlers);
+            window->PollEvents(handlers);
             if (quit_) {
                 break;
             }
@@ -225,6 +258,9 @@ int App::Run() {
         }
         if (ran == 0 && recorder) {
             recorder->SetFirstScene(engine.activeSceneName());
+        }
+        if (shotDue()) {
+            takeShot();  // --at-frame 0, once the scenario has built its first scene
         }
         double dt = frameSeconds;
         Uint64 frameStart = 0;
@@ -240,8 +276,10 @@ int App::Run() {
         if (recorder) {
             recorder->EndFrame();
         }
+        if (shotDue()) {
+            takeShot();
+        }
         if (window) {
-            window->FollowOrientation(engine.screen());
             window->Present();
             // Vsync may be off or faster than 60 Hz; the game is made for 60 frames a second.
             double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
@@ -266,6 +304,15 @@ int App::Run() {
         if (runner->status() == ScenarioRunner::Status::Failed) {
             exitCode = 1;
         }
+    }
+    if (wantShot && (shotAt < 0 || shotDue())) {
+        takeShot();
+    }
+    if (wantShot && !shotTaken) {
+        Log::Error("no screenshot: the run ended after {} frames, before frame {}", ran, shotAt);
+        exitCode = 1;
+    } else if (shotFailed) {
+        exitCode = 1;
     }
     if (recorder) {
         recorder->Save(options_.recordFile);

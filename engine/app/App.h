@@ -9,8 +9,9 @@ namespace engine {
 
 class Engine;
 
-/// One run of the game: data folder, log file, store, engine, first scene and the frame loop, headless or
-/// in a window, with an optional scenario and recording. The game hands in what it registers (scenes,
+/// One run of the game: data folder, log file, store, engine and its subsystems (drawing, figures, tweens,
+/// UI), first scene and the frame loop, headless or in a window, with an optional scenario, recording and
+/// screenshot. The game hands in what it registers (scenes,
 /// prefabs); the engine never sees game code.
 class App {
 public:
@@ -22,7 +23,8 @@ public:
     App& operator=(const App&) = delete;
 
     /// Plays the run to its end. Returns the process exit code: 0 for a normal end, 1 when a scenario
-    /// failed, 2 for a scenario file that cannot be read or parsed, or an unknown first scene.
+    /// failed or the screenshot asked for was not saved, 2 for a scenario file that cannot be read or
+    /// parsed, or an unknown first scene.
     int Run();
 
     /// The options of the run under way (the language, mute); defaults when no run is under way.

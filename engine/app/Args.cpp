@@ -52,15 +52,28 @@ std::string SetLang(RunOptions& o, std::string_view flag, std::string_view value
     return {};
 }
 
-std::string SetFrames(RunOptions& o, std::string_view flag, std::string_view value) {
-    long long n = 0;
-    if (value.starts_with('-') && ParseWhole(value.substr(1), n)) {
-        return fmt::format("{} must be 0 or more, got '{}'", flag, value);
+Apply Count(std::optional<long long> RunOptions::*field) {
+    return [field](RunOptions& o, std::string_view flag, std::string_view value) {
+        long long n = 0;
+        if (value.starts_with('-') && ParseWhole(value.substr(1), n)) {
+            return fmt::format("{} must be 0 or more, got '{}'", flag, value);
+        }
+        if (!ParseWhole(value, n)) {
+            return fmt::format("{} needs a whole number, got '{}'", flag, value);
+        }
+        o.*field = n;
+        return std::string();
+    };
+}
+
+std::string SetRenderer(RunOptions& o, std::string_view flag, std::string_view value) {
+    if (value == "auto") {
+        o.renderer = RendererKind::Auto;
+    } else if (value == "software") {
+        o.renderer = RendererKind::Software;
+    } else {
+        return fmt::format("{} must be software or auto, got '{}'", flag, value);
     }
-    if (!ParseWhole(value, n)) {
-        return fmt::format("{} needs a whole number, got '{}'", flag, value);
-    }
-    o.frames = n;
     return {};
 }
 
@@ -92,7 +105,8 @@ const std::vector<Flag>& Flags() {
              o.scene = std::string(v);
              return std::string();
          }},
-        {"--frames", "N", "stop after N frames (headless default: 600, or the scenario's end)", SetFrames},
+        {"--frames", "N", "stop after N frames (headless default: 600, the scenario's end or --at-frame)",
+         Count(&RunOptions::frames)},
         {"--scenario", "FILE", "play the scenario FILE and stop at its end (exit 1 if it fails)",
          Path(&RunOptions::scenario)},
         {"--seed", "N", "seed the game's randomness (default: 1 headless, random in a window)", SetSeed},
@@ -102,7 +116,12 @@ const std::vector<Flag>& Flags() {
          Path(&RunOptions::recordFile)},
         {"--mute", "", "play no sound", Switch(&RunOptions::mute)},
         {"--fullscreen", "", "start in fullscreen (F11 toggles it)", Switch(&RunOptions::fullscreen)},
-        {"--shots-dir", "DIR", "save screenshots in DIR", Path(&RunOptions::shotsDir)},
+        {"--shots-dir", "DIR", "save the scenario's screenshots in DIR", Path(&RunOptions::shotsDir)},
+        {"--screenshot", "FILE", "save a PNG of the run's last frame as FILE", Path(&RunOptions::screenshot)},
+        {"--at-frame", "N", "take the --screenshot after frame N instead (0: before the first frame)",
+         Count(&RunOptions::screenshotFrame)},
+        {"--renderer", "software|auto", "draw the window in software, or as SDL chooses (default: auto)",
+         SetRenderer},
     };
     return flags;
 }
@@ -162,6 +181,9 @@ ParsedArgs ParseArgs(std::span<const std::string> args) {
             return fail(std::move(err));
         }
     }
+    if (result.options.screenshotFrame && result.options.screenshot.empty()) {
+        return fail("--at-frame needs --screenshot FILE");
+    }
     return result;
 }
 
@@ -181,12 +203,11 @@ std::string UsageText() {
     for (const Flag& f : Flags()) {
         std::string left =
             f.valueName.empty() ? std::string(f.name) : fmt::format("{} {}", f.name, f.valueName);
-        out += fmt::format("  {:<20} {}\n", left, f.help);
+        out += fmt::format("  {:<24} {}\n", left, f.help);
     }
     out +=
-        "\nExit status: 0 when the run ends normally, 1 when a scenario fails, 2 for a bad command line or "
-        "a\n"
-        "scenario file that cannot be read.\n";
+        "\nExit status: 0 when the run ends normally, 1 when a scenario fails or the screenshot cannot be\n"
+        "saved, 2 for a bad command line, a scenario file that cannot be read or an unknown scene.\n";
     return out;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/Renderer.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -28,7 +30,12 @@ struct RunOptions {
     std::filesystem::path recordFile;
     bool mute = false;
     bool fullscreen = false;
+    /// Relative files of the scenario's `screenshot` commands go here.
     std::filesystem::path shotsDir;
+    /// A PNG of the frame after `screenshotFrame` frames, or after the run's last frame when that is unset.
+    std::filesystem::path screenshot;
+    std::optional<long long> screenshotFrame;
+    RendererKind renderer = RendererKind::Auto;
 };
 
 struct ParsedArgs {

@@ -309,18 +309,21 @@ std::string ParseLine(const LineReader& r, ScenarioCommand& cmd) {
         cmd.text = rest;
     } else if (word == "expect") {
         if (r.size() < 2) {
-            return "expect needs what to check: scene, active, inactive, missing, stored or log";
+            return "expect needs what to check: scene, active, inactive, missing, stored, log, no-log or "
+                   "no-missing-art";
         }
         const std::string& what = r.at(1).text;
-        if (what == "scene" || what == "active" || what == "inactive" || what == "missing" || what == "log") {
+        if (what == "scene" || what == "active" || what == "inactive" || what == "missing" || what == "log" ||
+            what == "no-log") {
             cmd.op = what == "scene"      ? Op::ExpectScene
                      : what == "active"   ? Op::ExpectActive
                      : what == "inactive" ? Op::ExpectInactive
                      : what == "missing"  ? Op::ExpectMissing
-                                          : Op::ExpectLog;
-            const char* need = what == "scene" ? "a scene name"
-                               : what == "log" ? "the text to look for"
-                                               : "an object";
+                     : what == "log"      ? Op::ExpectLog
+                                          : Op::ExpectNoLog;
+            const char* need = what == "scene"                     ? "a scene name"
+                               : what == "log" || what == "no-log" ? "the text to look for"
+                                                                   : "an object";
             if (!r.Rest(2, rest, quoted, error)) {
                 return error;
             }
@@ -338,9 +341,16 @@ std::string ParseLine(const LineReader& r, ScenarioCommand& cmd) {
                 return error;
             }
             cmd.value = rest;
+        } else if (what == "no-missing-art") {
+            cmd.op = Op::ExpectNoMissingArt;
+            if (r.size() > 2) {
+                return fmt::format("expect no-missing-art takes nothing more, got '{}'", r.at(2).text);
+            }
         } else {
-            return fmt::format("unknown expectation '{}' (scene, active, inactive, missing, stored, log)",
-                               what);
+            return fmt::format(
+                "unknown expectation '{}' (scene, active, inactive, missing, stored, log, no-log, "
+                "no-missing-art)",
+                what);
         }
     } else {
         return fmt::format("unknown command '{}'", word);

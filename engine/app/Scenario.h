@@ -39,6 +39,8 @@ struct ScenarioCommand {
         ExpectMissing,
         ExpectStored,
         ExpectLog,
+        ExpectNoLog,
+        ExpectNoMissingArt,
     };
     Op op = Op::Frames;
     int line = 0;

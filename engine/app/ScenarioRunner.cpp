@@ -16,7 +16,8 @@ namespace engine {
 /// The log lines written since the runner began, from the line after the last `expect log` match on.
 struct ScenarioRunner::LogLines {
     std::mutex mutex;
-    std::vector<std::string> lines;
+    std::vector<std::string> lines;  // not yet matched by `expect log`
+    std::vector<std::string> all;    // every line since the start, for `expect no-log`
     int sink = -1;
     int lastMatchLine = 0;  // scenario line of the last `expect log` that matched; 0 for none yet
 };
@@ -54,10 +55,12 @@ ScenarioRunner::ScenarioRunner(Engine& engine, Scenario scenario)
     log_->sink = Log::AddSink([log](LogLevel, std::string_view text) {
         std::lock_guard lock(log->mutex);
         // A long scenario with a chatty game must not grow without end; the oldest lines go first.
-        if (log->lines.size() >= kMaxLogLines) {
-            log->lines.erase(log->lines.begin(), log->lines.begin() + kMaxLogLines / 2);
+        for (auto* list : {&log->lines, &log->all}) {
+            if (list->size() >= kMaxLogLines) {
+                list->erase(list->begin(), list->begin() + kMaxLogLines / 2);
+            }
+            list->emplace_back(text);
         }
-        log->lines.emplace_back(text);
     });
 }
 
@@ -248,7 +251,7 @@ ScenarioRunner::Step ScenarioRunner::Begin(const ScenarioCommand& cmd) {
                 file = shotsDir_ / file;
             }
             if (!screenshot_) {
-                Log::Info("screenshot {}: screenshot not available headless yet", file.string());
+                Log::Info("screenshot {}: no renderer to take it", file.string());
             } else if (screenshot_(file)) {
                 Log::Info("screenshot saved: {}", file.string());
             } else {
@@ -265,6 +268,10 @@ ScenarioRunner::Step ScenarioRunner::Begin(const ScenarioCommand& cmd) {
             return ExpectStored(cmd);
         case Op::ExpectLog:
             return ExpectLog(cmd);
+        case Op::ExpectNoLog:
+            return ExpectNoLog(cmd);
+        case Op::ExpectNoMissingArt:
+            return ExpectNoMissingArt(cmd);
     }
     return Step::Done;
 }
@@ -414,6 +421,37 @@ ScenarioRunner::Step ScenarioRunner::ExpectLog(const ScenarioCommand& cmd) {
                          ? fmt::format("expected a log line containing '{}' since the start", cmd.text)
                          : fmt::format("expected a log line containing '{}' since the one line {} found",
                                        cmd.text, since));
+}
+
+ScenarioRunner::Step ScenarioRunner::ExpectNoLog(const ScenarioCommand& cmd) {
+    std::string found;
+    {
+        std::lock_guard lock(log_->mutex);
+        auto it = std::find_if(log_->all.begin(), log_->all.end(),
+                               [&](const std::string& l) { return l.find(cmd.text) != std::string::npos; });
+        if (it == log_->all.end()) {
+            return Step::Done;
+        }
+        found = *it;
+    }
+    return Fail(cmd, fmt::format("expected no log line containing '{}' since the start, found \"{}\"",
+                                 cmd.text, found));
+}
+
+ScenarioRunner::Step ScenarioRunner::ExpectNoMissingArt(const ScenarioCommand& cmd) {
+    if (!missingArt_) {
+        return Fail(cmd, "expected no missing art, but there is no renderer to check it");
+    }
+    const std::vector<std::string> missing = missingArt_();
+    if (missing.empty()) {
+        return Step::Done;
+    }
+    std::string list;
+    for (const std::string& path : missing) {
+        list += list.empty() ? path : ", " + path;
+    }
+    return Fail(cmd, fmt::format("expected no missing art, {} {} not be loaded: {}", missing.size(),
+                                 missing.size() == 1 ? "texture could" : "textures could", list));
 }
 
 ScenarioRunner::Status PlayScenario(Engine& engine, ScenarioRunner& runner, long long maxFrames) {

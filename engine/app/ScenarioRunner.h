@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -41,10 +42,15 @@ public:
     void SetInputObserver(std::function<void(const InputEvent&)> observer) {
         observer_ = std::move(observer);
     }
-    /// Saves a screenshot of the last frame drawn to the given file; false when none could be made. Without
+    /// Saves a screenshot of the current state to the given file; false when none could be made. Without
     /// a hook `screenshot` only writes a log line.
     void SetScreenshotHook(std::function<bool(const std::filesystem::path&)> hook) {
         screenshot_ = std::move(hook);
+    }
+    /// Resource paths of the art that could not be loaded, for `expect no-missing-art`; without a source
+    /// that expectation fails, as there is nothing to check the art with.
+    void SetMissingArtSource(std::function<std::vector<std::string>()> source) {
+        missingArt_ = std::move(source);
     }
     /// Relative screenshot files are placed in this folder (the working folder when empty).
     void SetShotsDir(std::filesystem::path dir) { shotsDir_ = std::move(dir); }
@@ -66,6 +72,8 @@ private:
     Step Expect(const ScenarioCommand& cmd);
     Step ExpectStored(const ScenarioCommand& cmd);
     Step ExpectLog(const ScenarioCommand& cmd);
+    Step ExpectNoLog(const ScenarioCommand& cmd);
+    Step ExpectNoMissingArt(const ScenarioCommand& cmd);
 
     Engine& engine_;
     Scenario scenario_;
@@ -74,6 +82,7 @@ private:
     std::string failure_;
     std::function<void(const InputEvent&)> observer_;
     std::function<bool(const std::filesystem::path&)> screenshot_;
+    std::function<std::vector<std::string>()> missingArt_;
     std::filesystem::path shotsDir_;
     double stallLimit_ = 60;
 

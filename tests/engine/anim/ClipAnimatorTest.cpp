@@ -58,7 +58,7 @@ TEST(ClipFormat, ReadsClipsAndRejectsMalformedOnes) {
     EXPECT_FALSE(click->loop);
     EXPECT_FALSE(click->relative);
     EXPECT_EQ(click->scale.size(), 3u);
-    EXPECT_EQ(click->scale[1].ease, engine::Ease::Smooth);
+    EXPECT_EQ(click->scale[1].ease, engine::KeyEase::Smooth);
     EXPECT_TRUE(set->Find("提示移动")->loop);
 
     struct Bad {
@@ -239,7 +239,7 @@ TEST_F(ClipAnimatorTest, ClipsBuiltInCodePlayLikeLoadedOnes) {
     engine::AnimationClip drop;
     drop.name = "落下";
     drop.duration = 1;
-    drop.position = {{0, {0, 10}, engine::Ease::Out}, {1, {0, 0}}};
+    drop.position = {{0, {0, 10}, engine::KeyEase::Out}, {1, {0, 0}}};
     set->clips.push_back(drop);
     anim.SetClips(set);
     EXPECT_FALSE(anim.HasClip("提示移动"));

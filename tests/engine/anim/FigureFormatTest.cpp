@@ -178,21 +178,21 @@ TEST(FigureFormat, UnknownFieldsWarnAndCommentsAreAllowed) {
 
 TEST(FigureKeyframes, SamplingAndEasing) {
     struct Case {
-        engine::Ease ease;
+        engine::KeyEase ease;
         float time;
         float expected;
     };
     // Keys 0 -> 10 from 1 s to 3 s.
     const Case cases[] = {
-        {engine::Ease::Linear, 0.0f, 0},       {engine::Ease::Linear, 1.0f, 0},
-        {engine::Ease::Linear, 2.0f, 5},       {engine::Ease::Linear, 3.0f, 10},
-        {engine::Ease::Linear, 9.0f, 10},      {engine::Ease::Step, 2.9f, 0},
-        {engine::Ease::Step, 3.0f, 10},        {engine::Ease::Smooth, 2.0f, 5},
-        {engine::Ease::Smooth, 1.5f, 1.5625f}, {engine::Ease::Smooth, 2.5f, 8.4375f},
-        {engine::Ease::In, 2.0f, 2.5f},        {engine::Ease::Out, 2.0f, 7.5f},
+        {engine::KeyEase::Linear, 0.0f, 0},       {engine::KeyEase::Linear, 1.0f, 0},
+        {engine::KeyEase::Linear, 2.0f, 5},       {engine::KeyEase::Linear, 3.0f, 10},
+        {engine::KeyEase::Linear, 9.0f, 10},      {engine::KeyEase::Step, 2.9f, 0},
+        {engine::KeyEase::Step, 3.0f, 10},        {engine::KeyEase::Smooth, 2.0f, 5},
+        {engine::KeyEase::Smooth, 1.5f, 1.5625f}, {engine::KeyEase::Smooth, 2.5f, 8.4375f},
+        {engine::KeyEase::In, 2.0f, 2.5f},        {engine::KeyEase::Out, 2.0f, 7.5f},
     };
     for (const Case& c : cases) {
-        const FloatKey keys[] = {{1, 0, c.ease}, {3, 10, engine::Ease::Linear}};
+        const FloatKey keys[] = {{1, 0, c.ease}, {3, 10, engine::KeyEase::Linear}};
         EXPECT_NEAR(engine::SampleTrack(keys, c.time, -1), c.expected, 1e-4)
             << static_cast<int>(c.ease) << " at " << c.time;
     }

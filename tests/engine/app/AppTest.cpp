@@ -1,11 +1,16 @@
 #include "engine/app/App.h"
 
+#include "engine/anim/FigureSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/data/KeyValueStore.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UISystem.h"
 #include "tests/engine/data/TempDir.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -26,6 +31,7 @@ struct Seen {
     fs::path assetDir;
     bool storeHadKey = false;
     int quitAtFrame = -1;
+    bool hadSubsystems = false;
 };
 
 class Probe : public Component {
@@ -38,6 +44,8 @@ protected:
         seen_.firstRandom = engine().random().Value();
         seen_.assetDir = engine().assetDir();
         seen_.storeHadKey = engine().store().HasKey("Kept");
+        seen_.hadSubsystems = Renderer::Current() != nullptr && FigureSystem::Current() != nullptr &&
+                              UISystem::Current() != nullptr;
         engine().store().SetInt("Kept", 1);
     }
     void Update() override {
@@ -67,6 +75,9 @@ protected:
                 e.RegisterScene("Probe",
                                 [this](Scene& s) { s.CreateObject("Probe").AddComponent<Probe>(seen); });
                 e.RegisterScene("Other", [](Scene& s) { s.CreateObject("Other"); });
+                e.RegisterScene("Art", [](Scene& s) {
+                    s.CreateObject("Gone").AddComponent<SpriteRenderer>().sprite.texture = "Nowhere/gone";
+                });
             },
             std::move(defaultScene));
         return app.Run();
@@ -89,6 +100,8 @@ TEST_F(AppTest, HeadlessRunKeepsItsDataInTheFolderAndNeverStartsSdl) {
     ASSERT_EQ(Run(o), 0);
     EXPECT_EQ(seen.updates, 5);
     EXPECT_EQ(seen.lang, "en");
+    EXPECT_TRUE(seen.hadSubsystems);
+    EXPECT_EQ(Renderer::Current(), nullptr);  // gone with the run
     EXPECT_TRUE(fs::exists(dir.Path() / "data" / "store.sqlite"));
     EXPECT_TRUE(fs::exists(dir.Path() / "data" / "happyteeth.log"));
     EXPECT_EQ(SDL_WasInit(0), 0u);
@@ -210,6 +223,102 @@ TEST_F(AppTest, RequestQuitEndsTheRunAfterTheFrame) {
     seen.quitAtFrame = 3;
     ASSERT_EQ(Run(Headless()), 0);
     EXPECT_EQ(seen.updates, 3);
+}
+
+/// The frame count (the probe's updates) at each screenshot the renderer saves.
+class ShotWatch {
+public:
+    explicit ShotWatch(const Seen& seen) {
+        sink_ = Log::AddSink([this, &seen](LogLevel, std::string_view text) {
+            if (text.starts_with("screenshot: ")) {
+                at.push_back(seen.updates);
+            }
+        });
+    }
+    ~ShotWatch() { Log::RemoveSink(sink_); }
+    std::vector<int> at;
+
+private:
+    int sink_ = -1;
+};
+
+TEST_F(AppTest, ScreenshotIsAPngOfTheScreenAfterTheFrameAskedFor) {
+    struct Case {
+        const char* name;
+        std::optional<long long> frames;
+        std::optional<long long> atFrame;
+        std::string scenario;  // empty: none
+        int exit;
+        int shotAt;  // updates seen when the shot was saved; -1: no shot
+        int updates;
+    };
+    const Case cases[] = {
+        {"after the last frame", 3, {}, "", 0, 3, 3},
+        {"after the default frames",
+         {},
+         {},
+         "",
+         0,
+         int(App::kDefaultHeadlessFrames),
+         int(App::kDefaultHeadlessFrames)},
+        {"a headless run ends with the frame asked for", {}, 30, "", 0, 30, 30},
+        {"within --frames", 10, 4, "", 0, 4, 10},
+        {"before the first frame", {}, 0, "", 0, 0, 0},
+        {"in a scenario", {}, 2, "frames 6", 0, 2, 6},
+        {"after the scenario's end", {}, {}, "frames 6", 0, 6, 6},
+        {"a frame the run never reaches", 5, 8, "", 1, -1, 5},
+        {"a frame the scenario never reaches", {}, 8, "frames 6", 1, -1, 6},
+    };
+    for (const Case& c : cases) {
+        seen = {};
+        RunOptions o = Headless();
+        o.frames = c.frames;
+        o.screenshot = dir / "shots" / "frame.png";
+        o.screenshotFrame = c.atFrame;
+        if (!c.scenario.empty()) {
+            o.scenario = Write("shot.scn", c.scenario);
+        }
+        fs::remove(o.screenshot);
+        ShotWatch watch(seen);
+        EXPECT_EQ(Run(o), c.exit) << c.name;
+        EXPECT_EQ(seen.updates, c.updates) << c.name;
+        EXPECT_EQ(watch.at, c.shotAt < 0 ? std::vector<int>{} : std::vector<int>{c.shotAt}) << c.name;
+        if (c.shotAt < 0) {
+            EXPECT_FALSE(fs::exists(o.screenshot)) << c.name;
+            continue;
+        }
+        SDL_Surface* png = IMG_Load(o.screenshot.string().c_str());
+        ASSERT_NE(png, nullptr) << c.name << ": " << IMG_GetError();
+        EXPECT_EQ(png->w, 1920) << c.name;
+        EXPECT_EQ(png->h, 1080) << c.name;
+        SDL_FreeSurface(png);
+    }
+}
+
+TEST_F(AppTest, ScreenshotThatCannotBeWrittenFailsTheRun) {
+    std::ofstream(dir / "plain") << "a file, not a folder";
+    RunOptions o = Headless();
+    o.frames = 2;
+    o.screenshot = dir / "plain" / "shot.png";
+    EXPECT_EQ(Run(o), 1);
+    EXPECT_EQ(seen.updates, 2);
+}
+
+TEST_F(AppTest, ScenarioScreenshotsAndArtChecksUseTheRenderer) {
+    RunOptions o = Headless();
+    o.shotsDir = dir / "shots";
+    o.scenario = Write("art.scn", "frames 1\nscreenshot probe.png\nexpect no-missing-art");
+    ASSERT_EQ(Run(o), 0);
+    SDL_Surface* png = IMG_Load((dir / "shots" / "probe.png").string().c_str());
+    ASSERT_NE(png, nullptr) << IMG_GetError();
+    EXPECT_EQ(png->w, 1920);
+    SDL_FreeSurface(png);
+
+    LogCapture log;
+    o.scenario = Write("art.scn", "scene Art\nframes 1\nexpect no-missing-art\nframes 5");
+    EXPECT_EQ(Run(o), 1);
+    EXPECT_TRUE(
+        log.Contains("art.scn:3: expected no missing art, 1 texture could not be loaded: Nowhere/gone"));
 }
 
 }  // namespace

@@ -15,7 +15,11 @@ TEST(Args, AcceptsEveryFlagInBothForms) {
         std::function<bool(const RunOptions&)> check;
     };
     const std::vector<Case> cases = {
-        {{}, [](const RunOptions& o) { return !o.headless && !o.frames && !o.dataDir && o.lang.empty(); }},
+        {{},
+         [](const RunOptions& o) {
+             return !o.headless && !o.frames && !o.dataDir && o.lang.empty() && o.screenshot.empty() &&
+                    !o.screenshotFrame && o.renderer == RendererKind::Auto;
+         }},
         {{"--help"}, [](const RunOptions& o) { return o.help; }},
         {{"-h"}, [](const RunOptions& o) { return o.help; }},
         {{"--version"}, [](const RunOptions& o) { return o.version; }},
@@ -37,6 +41,17 @@ TEST(Args, AcceptsEveryFlagInBothForms) {
                     o.shotsDir == "shots";
          }},
         {{"--scenario=--odd.scn"}, [](const RunOptions& o) { return o.scenario == "--odd.scn"; }},
+        {{"--screenshot", "out.png"},
+         [](const RunOptions& o) { return o.screenshot == "out.png" && !o.screenshotFrame; }},
+        {{"--screenshot=shots/a b.png", "--at-frame", "30"},
+         [](const RunOptions& o) { return o.screenshot == "shots/a b.png" && o.screenshotFrame == 30; }},
+        // The order of the two does not matter; frame 0 is before the first frame.
+        {{"--at-frame=0", "--screenshot", "s.png"},
+         [](const RunOptions& o) { return o.screenshotFrame == 0; }},
+        {{"--renderer", "software"},
+         [](const RunOptions& o) { return o.renderer == RendererKind::Software; }},
+        {{"--renderer=software", "--renderer=auto"},
+         [](const RunOptions& o) { return o.renderer == RendererKind::Auto; }},
         // The last of a repeated flag wins.
         {{"--frames", "5", "--frames", "7"}, [](const RunOptions& o) { return o.frames == 7; }},
     };
@@ -75,6 +90,15 @@ TEST(Args, RejectsWithAMessageNamingTheFlag) {
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--scene"}, "--scene needs a value (NAME)"},
         {{"--data-dir", ""}, "--data-dir needs a value"},
+        {{"--screenshot"}, "--screenshot needs a value (FILE)"},
+        {{"--at-frame", "30"}, "--at-frame needs --screenshot FILE"},
+        {{"--headless", "--at-frame=0"}, "--at-frame needs --screenshot FILE"},
+        {{"--screenshot", "a.png", "--at-frame", "-1"}, "--at-frame must be 0 or more, got '-1'"},
+        {{"--screenshot", "a.png", "--at-frame", "last"}, "--at-frame needs a whole number, got 'last'"},
+        {{"--screenshot", "a.png", "--at-frame"}, "--at-frame needs a value (N)"},
+        {{"--renderer", "opengl"}, "--renderer must be software or auto, got 'opengl'"},
+        {{"--renderer=Software"}, "--renderer must be software or auto"},
+        {{"--renderer"}, "--renderer needs a value (software|auto)"},
     };
     for (const Case& c : cases) {
         ParsedArgs r = ParseArgs(c.args);
@@ -96,7 +120,8 @@ TEST(Args, UsageListsEveryFlag) {
     const std::string usage = UsageText();
     for (const char* flag : {"--help", "--version", "--headless", "--data-dir DIR", "--fresh-data",
                              "--lang zh|en", "--scene NAME", "--frames N", "--scenario FILE", "--seed N",
-                             "--log FILE", "--record FILE", "--mute", "--fullscreen", "--shots-dir DIR"}) {
+                             "--log FILE", "--record FILE", "--mute", "--fullscreen", "--shots-dir DIR",
+                             "--screenshot FILE", "--at-frame N", "--renderer software|auto"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     }
 }

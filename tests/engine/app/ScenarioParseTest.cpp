@@ -36,6 +36,9 @@ TEST(ScenarioParse, ReadsEachCommand) {
         {"expect log button tapped", Op::ExpectLog, "button tapped"},
         {"expect log \"say \\\"hi\\\"\"", Op::ExpectLog, "say \"hi\""},
         {"\texpect   log   two  spaces  ", Op::ExpectLog, "two  spaces"},
+        {"expect no-log deferred action ran", Op::ExpectNoLog, "deferred action ran"},
+        {"expect no-missing-art", Op::ExpectNoMissingArt, ""},
+        {"expect no-missing-art   # after the first frames", Op::ExpectNoMissingArt, ""},
     };
     for (const Case& c : cases) {
         ScenarioCommand cmd = ParseOne(c.line);
@@ -132,6 +135,8 @@ TEST(ScenarioParse, ErrorsNameFileAndLine) {
         {"expect", "t.scn:1: expect needs what to check"},
         {"expect visible Star", "t.scn:1: unknown expectation 'visible'"},
         {"expect active", "t.scn:1: expect active needs an object"},
+        {"expect no-missing-art Star", "t.scn:1: expect no-missing-art takes nothing more, got 'Star'"},
+        {"expect no-missing", "t.scn:1: unknown expectation 'no-missing'"},
         {"expect stored Key 3", "t.scn:1: expect stored needs KEY = VALUE"},
         {"expect stored Key \"=\" 3", "t.scn:1: expect stored needs KEY = VALUE"},
         {"scene \"Demo", "t.scn:1: a quote is not closed"},

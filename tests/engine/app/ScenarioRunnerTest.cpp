@@ -277,7 +277,50 @@ TEST_F(ScenarioRunnerTest, ScreenshotsGoToTheHookInTheShotsFolder) {
 
     LogCapture log;
     EXPECT_EQ(Play("screenshot c.png"), Status::Finished);
-    EXPECT_TRUE(log.Contains("screenshot c.png: screenshot not available headless yet"));
+    EXPECT_TRUE(log.Contains("screenshot c.png: no renderer to take it"));
+}
+
+TEST_F(ScenarioRunnerTest, NoMissingArtFailsNamingTheMissingPaths) {
+    struct Case {
+        const char* name;
+        bool source;
+        std::vector<std::string> missing;
+        std::string failure;  // empty: passes
+    };
+    const Case cases[] = {
+        {"nothing missing", true, {}, ""},
+        {"one texture",
+         true,
+         {"Art/star"},
+         "t.scn:2: expected no missing art, 1 texture could not be loaded: Art/star"},
+        {"several, in the order asked for",
+         true,
+         {"Art/b", "UI/a"},
+         "t.scn:2: expected no missing art, 2 textures could not be loaded: Art/b, UI/a"},
+        {"no renderer", false, {}, "t.scn:2: expected no missing art, but there is no renderer to check it"},
+    };
+    for (const Case& c : cases) {
+        ScenarioParse p = ParseScenario("frames 1\nexpect no-missing-art\nframes 1", "t.scn");
+        ASSERT_TRUE(p.ok()) << p.error;
+        ScenarioRunner runner(engine, std::move(p.scenario));
+        int asked = 0;
+        long long askedAtFrame = -1;
+        if (c.source) {
+            runner.SetMissingArtSource([&] {
+                ++asked;
+                askedAtFrame = engine.time().frameCount;
+                return c.missing;
+            });
+        }
+        const long long start = engine.time().frameCount;
+        const Status s = PlayScenario(engine, runner, 10);
+        EXPECT_EQ(s, c.failure.empty() ? Status::Finished : Status::Failed) << c.name;
+        EXPECT_NE(runner.failure().find(c.failure), std::string::npos) << c.name << ": " << runner.failure();
+        EXPECT_EQ(asked, c.source ? 1 : 0) << c.name;
+        if (c.source) {
+            EXPECT_EQ(askedAtFrame, start + 1) << c.name;  // checked between frames, after the first
+        }
+    }
 }
 
 TEST_F(ScenarioRunnerTest, TickWithoutAFrameInBetweenWaitsForIt) {

@@ -1,0 +1,141 @@
+#include "game/audio/VoiceManager.h"
+
+#include <exception>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace {
+constexpr const char* kVoicesFolder = "Audio/Voices";
+}  // namespace
+
+void VoiceManager::Awake() {
+    if (Instance) {
+        if (Instance.Get() != this) {
+            engine().Destroy(gameObject());
+        }
+        return;
+    }
+    Instance = this;
+    engine().DontDestroyOnLoad(gameObject());
+    engine::AudioSource* source = gameObject().GetComponent<engine::AudioSource>();
+    if (source == nullptr) {
+        source = &gameObject().AddComponent<engine::AudioSource>();
+    }
+    _voiceSource = source;
+    for (std::shared_ptr<const engine::AudioClip>& clip : engine::AudioClip::LoadAll(kVoicesFolder)) {
+        const std::string name = clip->name();
+        if (!_voiceDictionary.emplace(name, std::move(clip)).second) {
+            engine::Log::Warning("语音{}重名，只用第一个", name);
+        }
+    }
+}
+
+void VoiceManager::Start() {
+    if (Instance.Get() != this) {
+        return;
+    }
+    if (engine::AudioSource* source = _voiceSource.Get()) {
+        source->SetPlayOnAwake(false);
+        source->SetLoop(false);
+    }
+}
+
+void VoiceManager::PlayVoices(std::vector<std::string> voiceNames) {
+    if (voiceNames.empty()) {
+        return;
+    }
+    if (_index == kIdle) {
+        _index = 0;
+    }
+    if (_index < 0 || static_cast<std::size_t>(_index) >= voiceNames.size()) {
+        IsFinishEffect = true;
+        StopDelayCallVoices();
+        return;
+    }
+    auto it = _voiceDictionary.find(voiceNames[static_cast<std::size_t>(_index)]);
+    if (it == _voiceDictionary.end()) {
+        return;
+    }
+    const std::shared_ptr<const engine::AudioClip> clip = it->second;
+    if (engine::AudioSource* source = _voiceSource.Get()) {
+        source->SetClip(clip);
+        source->Play();
+    }
+    IsFinishEffect = false;
+    const std::string started = it->first;
+    StartRoutine(NextVoice(std::move(voiceNames), clip->length()));
+    NotifyVoiceStarted(started);
+}
+
+std::shared_ptr<const engine::AudioClip> VoiceManager::PlayVoices(const std::string& voiceName) {
+    auto it = _voiceDictionary.find(voiceName);
+    if (it == _voiceDictionary.end()) {
+        return nullptr;
+    }
+    const std::shared_ptr<const engine::AudioClip> clip = it->second;
+    if (engine::AudioSource* source = _voiceSource.Get()) {
+        source->SetClip(clip);
+        source->Play();
+    }
+    NotifyVoiceStarted(voiceName);
+    return clip;
+}
+
+void VoiceManager::StopDelayCallVoices() {
+    StopVoice();
+    _index = kIdle;
+    StopAllRoutines();
+}
+
+void VoiceManager::StopVoice() {
+    if (engine::AudioSource* source = _voiceSource.Get()) {
+        source->Stop();
+        source->SetClip(nullptr);
+    }
+}
+
+void VoiceManager::ChangeVoiceMuteState(bool state) {
+    if (engine::AudioSource* source = _voiceSource.Get()) {
+        source->SetMute(state);
+    }
+}
+
+int VoiceManager::AddVoiceObserver(VoiceObserver observer) {
+    if (!observer) {
+        return 0;
+    }
+    const int id = nextObserver_++;
+    observers_.emplace_back(id, std::move(observer));
+    return id;
+}
+
+void VoiceManager::RemoveVoiceObserver(int id) {
+    std::erase_if(observers_, [id](const auto& entry) { return entry.first == id; });
+}
+
+engine::Routine VoiceManager::NextVoice(std::vector<std::string> voiceNames, double seconds) {
+    co_await engine::WaitForSeconds(seconds);
+    ++_index;
+    PlayVoices(std::move(voiceNames));
+}
+
+void VoiceManager::NotifyVoiceStarted(const std::string& voiceName) {
+    if (observers_.empty()) {
+        return;
+    }
+    // A copy, so that observers may add or remove observers while they are told.
+    const std::vector<std::pair<int, VoiceObserver>> observers = observers_;
+    for (const auto& [id, observer] : observers) {
+        try {
+            observer(voiceName);
+        } catch (const std::exception& ex) {
+            engine::Log::Error("语音观察者出错（{}）：{}", voiceName, ex.what());
+        } catch (...) {
+            engine::Log::Error("语音观察者出错（{}）", voiceName);
+        }
+    }
+}
