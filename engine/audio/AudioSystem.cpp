@@ -45,12 +45,8 @@ AudioSystem::AudioSystem(Engine& engine, AudioBackendKind kind) : engine_(engine
             backend_ = AudioBackendKind::Silent;
         }
     }
-    if (!device_) {
-        device_ = MixerDevice::Open(MixerDevice::Driver::Dummy, error);
-        if (!device_) {
-            Log::Warning("audio clips cannot be decoded ({}): every clip reads as missing", error);
-        }
-    }
+    // The silent back end opens SDL's dummy driver only when the first clip is decoded: a run that
+    // plays nothing never pays for it.
     hook_ = engine_.AddPhaseHook(FramePhase::EndOfFrame, [this] { Tick(); });
 }
 
@@ -69,6 +65,19 @@ AudioSystem::~AudioSystem() {
     if (g_current == this) {
         g_current = nullptr;
     }
+}
+
+bool AudioSystem::OpenDecoder() {
+    if (device_ || decoderFailed_) {
+        return device_ != nullptr;
+    }
+    std::string error;
+    device_ = MixerDevice::Open(MixerDevice::Driver::Dummy, error);
+    if (!device_) {
+        decoderFailed_ = true;
+        Log::Warning("audio clips cannot be decoded ({}): every clip reads as missing", error);
+    }
+    return device_ != nullptr;
 }
 
 AudioSystem* AudioSystem::Current() {
@@ -121,7 +130,7 @@ std::vector<std::shared_ptr<const AudioClip>> AudioSystem::LoadAllClips(std::str
 
 std::shared_ptr<const AudioClip> AudioSystem::Decode(const std::string& resourcePath,
                                                      const std::string& file) {
-    if (!device_) {
+    if (!OpenDecoder()) {
         return nullptr;
     }
     double length = device_->Duration(file);

@@ -47,8 +47,8 @@ public:
 
     /// What plays: Silent when asked for, or when the sound device could not be opened.
     AudioBackendKind backend() const { return backend_; }
-    /// False only when not even the dummy driver opened: then no clip loads.
-    bool canDecode() const { return device_ != nullptr; }
+    /// False only when not even the dummy driver opens: then no clip loads.
+    bool canDecode() { return OpenDecoder(); }
 
     /// See AudioClip::Load. Found clips are cached by resource path for the life of the system; a missing
     /// one is looked for again on the next call.
@@ -79,7 +79,11 @@ private:
 
     Engine& engine_;
     AudioBackendKind backend_;
+    // Opens the dummy driver for decoding when no sound device is open; false when even that fails.
+    bool OpenDecoder();
+
     std::unique_ptr<MixerDevice> device_;
+    bool decoderFailed_ = false;
     std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> cache_;
     std::vector<Weak<AudioSource>> channels_;  // owner of each mixer channel
     int hook_ = 0;

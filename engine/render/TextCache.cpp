@@ -32,34 +32,45 @@ bool Covers(TTF_Font* f) {
     return TTF_GlyphIsProvided32(f, 0x4E2D) != 0 && TTF_GlyphIsProvided32(f, 'A') != 0;
 }
 
+bool IsSimplifiedChinese(TTF_Font* f) {
+    const char* family = TTF_FontFaceFamilyName(f);
+    const std::string_view name = family != nullptr ? family : "";
+    return name.ends_with(" SC") || name.find(" SC ") != std::string_view::npos;
+}
+
+// The simplified-Chinese face of the Noto CJK collections; tried first so a start opens one face only.
+constexpr long kLikelySimplifiedFace = 2;
+
 // Opens the face of `path` that covers Chinese, preferring a simplified-Chinese face of a collection.
 FontPtr OpenCovering(const std::string& path, long& faceOut) {
+    if (FontPtr likely{TTF_OpenFontIndex(path.c_str(), kProbeSize, kLikelySimplifiedFace)};
+        likely && Covers(likely.get()) && IsSimplifiedChinese(likely.get())) {
+        faceOut = kLikelySimplifiedFace;
+        return likely;
+    }
     FontPtr first(TTF_OpenFontIndex(path.c_str(), kProbeSize, 0));
     if (!first) {
         return nullptr;
     }
     const long faces = std::min(TTF_FontFaces(first.get()), kMaxFacesProbed);
     long chosen = -1;
+    FontPtr chosenFont;
     for (long i = 0; i < faces; ++i) {
         FontPtr f = i == 0 ? std::move(first) : FontPtr(TTF_OpenFontIndex(path.c_str(), kProbeSize, i));
         if (!f || !Covers(f.get())) {
             continue;
         }
-        const char* family = TTF_FontFaceFamilyName(f.get());
-        const std::string_view name = family != nullptr ? family : "";
-        if (chosen < 0) {
-            chosen = i;
-        }
-        if (name.ends_with(" SC") || name.find(" SC ") != std::string_view::npos) {
+        if (IsSimplifiedChinese(f.get())) {
             faceOut = i;
             return f;
         }
-    }
-    if (chosen < 0) {
-        return nullptr;
+        if (chosen < 0) {
+            chosen = i;
+            chosenFont = std::move(f);
+        }
     }
     faceOut = chosen;
-    return FontPtr(TTF_OpenFontIndex(path.c_str(), kProbeSize, chosen));
+    return chosenFont;
 }
 
 }  // namespace
