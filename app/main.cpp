@@ -1,5 +1,6 @@
 #include "engine/app/App.h"
 #include "engine/app/Args.h"
+#include "game/services/HostBridge.h"
 #include "scenes/Scenes.h"
 
 #include <fmt/format.h>
@@ -20,6 +21,6 @@ int main(int argc, char** argv) {
         fmt::print("happyteeth {}\n", HT_VERSION);
         return 0;
     }
-    engine::App app(std::move(parsed.options), RegisterAllScenes, kFirstScene);
+    engine::App app(std::move(parsed.options), RegisterAllScenes, kFirstScene, HostBridge::DesktopSettings());
     return app.Run();
 }

@@ -23,6 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kLogFileName = "happyteeth.log";
+constexpr const char* kAnalyticsFileName = "analytics.jsonl";
 constexpr const char* kStoreFileName = "store.sqlite";
 
 const RunOptions* g_options = nullptr;
@@ -32,7 +33,7 @@ App* g_app = nullptr;
 /// set aside) and the log. `--fresh-data` removes these and nothing else, so pointing it at a folder that
 /// holds other things costs nothing of them.
 bool IsGameDataFile(const std::string& name) {
-    return name == kLogFileName || name.starts_with(kStoreFileName);
+    return name == kLogFileName || name == kAnalyticsFileName || name.starts_with(kStoreFileName);
 }
 
 void RemoveGameData(const fs::path& dir) {
@@ -80,10 +81,12 @@ struct LogFileGuard {
 
 }  // namespace
 
-App::App(RunOptions options, RegisterContent registerContent, std::string defaultScene)
+App::App(RunOptions options, RegisterContent registerContent, std::string defaultScene,
+         DesktopHostSettings host)
     : options_(std::move(options)),
       registerContent_(std::move(registerContent)),
-      defaultScene_(std::move(defaultScene)) {
+      defaultScene_(std::move(defaultScene)),
+      host_(std::move(host)) {
     g_options = &options_;
     g_app = this;
 }
@@ -170,6 +173,17 @@ int App::Run() {
     const bool headless = renderer.headless();
     engine.SetStore(haveDataDir ? KeyValueStore::Open(dataDir / kStoreFileName)
                                 : KeyValueStore::OpenInMemory());
+    // The host the game's bridge reaches: overlays for ads and videos, gated links, analytics lines.
+    DesktopHostSettings hostSettings = host_;
+    if (haveDataDir) {
+        hostSettings.analyticsFile = dataDir / kAnalyticsFileName;
+    }
+    hostSettings.onExit = [this] { quit_ = true; };
+    hostSettings.gateSeed = seed;
+    if (!headless && !scripted) {
+        hostSettings.openLink = DesktopHost::SystemLinkOpener();
+    }
+    DesktopHost host(engine, std::move(hostSettings));
     if (registerContent_) {
         registerContent_(engine);
     }

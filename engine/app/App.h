@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/app/Args.h"
+#include "engine/host/DesktopHost.h"
 
 #include <functional>
 #include <string>
@@ -17,7 +18,10 @@ class App {
 public:
     using RegisterContent = std::function<void(Engine&)>;
 
-    App(RunOptions options, RegisterContent registerContent, std::string defaultScene);
+    /// `host` holds the game's own host settings (its callback object and replies, its links); the run
+    /// adds the analytics file, the exit and, in a window, the system's link opener.
+    App(RunOptions options, RegisterContent registerContent, std::string defaultScene,
+        DesktopHostSettings host = {});
     ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;
@@ -39,6 +43,7 @@ private:
     RunOptions options_;
     RegisterContent registerContent_;
     std::string defaultScene_;
+    DesktopHostSettings host_;
     bool quit_ = false;
 };
 

@@ -1,0 +1,223 @@
+#include "engine/host/HostOverlay.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace engine {
+namespace {
+
+constexpr float kTitleSize = 56;
+constexpr float kBodySize = 38;
+constexpr Vec2 kCloseSize{120, 90};
+// Titles sit left of centre, clear of the close button in the top-right corner.
+constexpr float kTitleX = -60;
+
+Vec2 CloseSpot(Vec2 panelSize) {
+    return {panelSize.x * 0.5f - kCloseSize.x * 0.5f - 40, panelSize.y * 0.5f - kCloseSize.y * 0.5f - 40};
+}
+
+}  // namespace
+
+// --- HostOverlay -----------------------------------------------------------------------------------
+
+void HostOverlay::Close() {
+    if (closed_) {
+        return;
+    }
+    closed_ = true;
+    engine().Destroy(gameObject());
+    if (onClosed) {
+        auto done = std::move(onClosed);
+        onClosed = nullptr;
+        done();
+    }
+}
+
+GameObject& HostOverlay::MakeRoot(Engine& engine, std::string name, int sortOrder, Vec2 panelSize) {
+    GameObject& root = engine.persistentScene().CreateObject(std::move(name));
+    auto& scaler = root.AddComponent<CanvasScaler>();
+    const Screen& screen = engine.screen();
+    const bool portrait = screen.height() > screen.width();
+    scaler.referenceResolution = portrait ? Vec2{1080, 1920} : Vec2{1920, 1080};
+    scaler.matchWidthOrHeight = 0.5f;
+    root.AddComponent<Canvas>().sortOrder = sortOrder;
+
+    RectTransform& blocker = CreateUIChild(root, "Blocker");
+    blocker.StretchToParent();
+    blocker.gameObject().AddComponent<Image>().SetColor(kInk.WithAlpha(0.6f));
+
+    RectTransform& panel = CreateUIChild(root, "Panel");
+    panel.SetSizeDelta(panelSize);
+    auto& image = panel.gameObject().AddComponent<Image>();
+    image.sprite.texture = kPanelSprite;
+    return root;
+}
+
+GameObject& HostOverlay::panel() const {
+    return *gameObject().FindChild("Panel");
+}
+
+Text& HostOverlay::AddLabel(std::string name, std::string text, Vec2 pos, Vec2 size, float fontSize) {
+    RectTransform& rt = CreateUIChild(panel(), std::move(name));
+    rt.SetSizeDelta(size);
+    rt.SetAnchoredPosition(pos);
+    auto& label = rt.gameObject().AddComponent<Text>(std::move(text));
+    label.fontSize = fontSize;
+    label.SetColor(kInk);
+    return label;
+}
+
+GameObject& HostOverlay::AddButton(std::string name, std::string label, Vec2 pos, Vec2 size, float fontSize,
+                                   std::function<void()> onClick) {
+    RectTransform& rt = CreateUIChild(panel(), std::move(name));
+    rt.SetSizeDelta(size);
+    rt.SetAnchoredPosition(pos);
+    GameObject& obj = rt.gameObject();
+    obj.AddComponent<Image>().sprite.texture = kButtonSprite;
+    auto& button = obj.AddComponent<Button>();
+    // The button lives inside the overlay, so `this` outlives every click it can deliver.
+    button.onClick.Add([this, onClick = std::move(onClick)] {
+        if (!closed_) {
+            onClick();
+        }
+    });
+    RectTransform& text = CreateUIChild(obj, "Label");
+    text.StretchToParent();
+    auto& t = text.gameObject().AddComponent<Text>(std::move(label));
+    t.fontSize = fontSize;
+    t.SetColor(kInk);
+    return obj;
+}
+
+// --- AdOverlay -------------------------------------------------------------------------------------
+
+AdOverlay& AdOverlay::Show(Engine& engine, double closeDelay) {
+    constexpr Vec2 kPanel{1000, 620};
+    Engine::BuildBatch batch(engine);
+    GameObject& root = MakeRoot(engine, kName, kSortOrder, kPanel);
+    auto& ad = root.AddComponent<AdOverlay>();
+    ad.closeDelay_ = std::clamp(closeDelay, 0.0, 5.0);
+    ad.AddLabel("Title", "广告 · Ad", {kTitleX, 200}, {760, 90}, kTitleSize);
+    ad.AddLabel("Chinese", "这里会有一条广告。", {0, 50}, {900, 70}, kBodySize);
+    ad.AddLabel("English", "An ad would show here.", {0, -30}, {900, 70}, kBodySize);
+    GameObject& close =
+        ad.AddButton("Close", "×", CloseSpot(kPanel), kCloseSize, kTitleSize, [&ad] { ad.Close(); });
+    close.SetActive(ad.closeDelay_ <= 0);
+    ad.close_ = &close;
+    return ad;
+}
+
+bool AdOverlay::closeShown() const {
+    const GameObject* close = close_.Get();
+    return close != nullptr && close->activeSelf();
+}
+
+void AdOverlay::Update() {
+    elapsed_ += engine().time().unscaledDeltaTime;
+    if (GameObject* close = close_.Get();
+        close != nullptr && !close->activeSelf() && elapsed_ >= closeDelay_) {
+        close->SetActive(true);
+    }
+}
+
+// --- VideoOverlay ----------------------------------------------------------------------------------
+
+VideoOverlay& VideoOverlay::Show(Engine& engine, double seconds) {
+    constexpr Vec2 kPanel{1000, 620};
+    Engine::BuildBatch batch(engine);
+    GameObject& root = MakeRoot(engine, kName, kSortOrder + 10, kPanel);
+    auto& video = root.AddComponent<VideoOverlay>();
+    video.remaining_ = std::max(0.0, seconds);
+    video.AddLabel("Title", "奖励视频 · Rewarded video", {kTitleX, 200}, {760, 90}, kTitleSize);
+    video.status_ = &video.AddLabel("Status", "", {0, 50}, {900, 120}, kBodySize);
+    video.AddButton("Close", "×", CloseSpot(kPanel), kCloseSize, kTitleSize, [&video] { video.Close(); });
+    GameObject& finish =
+        video.AddButton("Finish", "领取奖励 · Get the reward", {0, -180}, {620, 130}, kBodySize, [&video] {
+            video.rewarded_ = true;
+            if (video.onRewarded) {
+                auto rewarded = std::move(video.onRewarded);
+                video.onRewarded = nullptr;
+                rewarded();
+            }
+            video.Close();
+        });
+    video.finish_ = &finish;
+    video.Refresh();
+    return video;
+}
+
+bool VideoOverlay::finishShown() const {
+    const GameObject* finish = finish_.Get();
+    return finish != nullptr && finish->activeSelf();
+}
+
+void VideoOverlay::Update() {
+    if (remaining_ > 0) {
+        remaining_ = std::max(0.0, remaining_ - engine().time().unscaledDeltaTime);
+        Refresh();
+    }
+}
+
+void VideoOverlay::Refresh() {
+    if (GameObject* finish = finish_.Get()) {
+        finish->SetActive(remaining_ <= 0);
+    }
+    if (Text* status = status_.Get()) {
+        status->text = remaining_ > 0 ? fmt::format("视频播放中… {0} · Video playing… {0}",
+                                                    static_cast<int>(std::ceil(remaining_)))
+                                      : std::string("看完啦！· All watched!");
+    }
+}
+
+// --- GateOverlay -----------------------------------------------------------------------------------
+
+GateOverlay& GateOverlay::Show(Engine& engine, ParentalGate gate) {
+    constexpr Vec2 kPanel{1000, 860};
+    constexpr float kKey = 120;
+    constexpr float kGap = 150;
+    Engine::BuildBatch batch(engine);
+    GameObject& root = MakeRoot(engine, kName, kSortOrder + 20, kPanel);
+    auto& g = root.AddComponent<GateOverlay>(gate);
+    g.AddLabel("Title", "家长确认 · For grown-ups", {kTitleX, 330}, {760, 90}, kTitleSize);
+    g.AddLabel("Chinese", g.gate_.ChinesePrompt(), {0, 230}, {940, 70}, kBodySize);
+    g.AddLabel("English", g.gate_.EnglishPrompt(), {0, 160}, {940, 70}, kBodySize);
+    g.AddButton("Close", "×", CloseSpot(kPanel), kCloseSize, kTitleSize, [&g] { g.Close(); });
+    for (int digit = 1; digit <= 9; ++digit) {
+        const int row = (digit - 1) / 3;
+        const int col = (digit - 1) % 3;
+        const Vec2 at{(static_cast<float>(col) - 1) * kGap, 20 - static_cast<float>(row) * kGap};
+        g.AddButton(fmt::format("Digit{}", digit), std::to_string(digit), at, {kKey, kKey}, kTitleSize,
+                    [&g, digit] { g.OnDigit(digit); });
+    }
+    return g;
+}
+
+void GateOverlay::OnDigit(int digit) {
+    switch (gate_.Tap(digit)) {
+        case ParentalGate::Step::Next:
+            return;
+        case ParentalGate::Step::Passed:
+            if (onPassed) {
+                auto passed = std::move(onPassed);
+                onPassed = nullptr;
+                passed();
+            }
+            Close();
+            return;
+        case ParentalGate::Step::Failed:
+            Close();
+            return;
+    }
+}
+
+}  // namespace engine

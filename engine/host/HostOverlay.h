@@ -1,0 +1,112 @@
+#pragma once
+
+// The desktop host's overlays: a full-screen ad, a rewarded video and the parental gate. Each is a root UI
+// canvas above every game canvas, kept across scene loads, with a tinted blocker over the whole screen
+// that takes every tap while the overlay shows, and a panel in the middle. Timers run on unscaled time,
+// so they run on while the game is paused. Objects are named for scripts: "HostAd/Panel/Close",
+// "HostVideo/Panel/Finish", "ParentalGate/Panel/Digit7".
+
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/host/ParentalGate.h"
+
+#include <functional>
+#include <string>
+
+namespace engine {
+
+class Button;
+class Engine;
+class Text;
+
+/// Base of the overlays: closing, and the labels and buttons of the panel.
+class HostOverlay : public Component {
+public:
+    /// Sort order of the lowest overlay canvas; game canvases stay below it.
+    static constexpr int kSortOrder = 30000;
+    static constexpr Color kInk = Color::Rgb(0x2b, 0x4a, 0x7a);
+    static constexpr const char* kPanelSprite = "Sprite/UI/面板";
+    static constexpr const char* kButtonSprite = "Sprite/UI/按钮";
+
+    /// Runs once, when the overlay closes for whatever reason.
+    std::function<void()> onClosed;
+
+    /// Hides the overlay (its object goes at the end of the frame) and runs `onClosed`; once only.
+    void Close();
+    bool closed() const { return closed_; }
+
+protected:
+    /// Makes the root canvas, the blocker and an empty panel of `panelSize` reference units.
+    static GameObject& MakeRoot(Engine& engine, std::string name, int sortOrder, Vec2 panelSize);
+    GameObject& panel() const;
+    /// A label centred at `pos` (reference units from the panel's centre).
+    Text& AddLabel(std::string name, std::string text, Vec2 pos, Vec2 size, float fontSize);
+    /// A yellow button with a label; `onClick` runs on a click while the overlay is open.
+    GameObject& AddButton(std::string name, std::string label, Vec2 pos, Vec2 size, float fontSize,
+                          std::function<void()> onClick);
+
+private:
+    bool closed_ = false;
+};
+
+/// A stand-in for a full-screen ad. Its close button shows after `closeDelay` seconds (0 to 5).
+class AdOverlay final : public HostOverlay {
+public:
+    static constexpr const char* kName = "HostAd";
+    static AdOverlay& Show(Engine& engine, double closeDelay);
+    bool closeShown() const;
+
+protected:
+    void Update() override;
+
+private:
+    double closeDelay_ = 0;
+    double elapsed_ = 0;
+    Weak<GameObject> close_;
+};
+
+/// A stand-in for a rewarded video: a countdown of `seconds`, then a button that collects the reward.
+/// Closing it before (or instead of) collecting earns nothing.
+class VideoOverlay final : public HostOverlay {
+public:
+    static constexpr const char* kName = "HostVideo";
+    static VideoOverlay& Show(Engine& engine, double seconds);
+
+    /// Runs when the reward is collected, just before the overlay closes.
+    std::function<void()> onRewarded;
+    bool finishShown() const;
+    /// The reward was collected.
+    bool rewarded() const { return rewarded_; }
+    double remaining() const { return remaining_; }
+
+protected:
+    void Update() override;
+
+private:
+    void Refresh();
+    double remaining_ = 0;
+    bool rewarded_ = false;
+    Weak<GameObject> finish_;
+    Weak<Text> status_;
+};
+
+/// The parental gate: a grown-up taps three digits in the order given in words. A wrong digit or the
+/// close button closes it without passing.
+class GateOverlay final : public HostOverlay {
+public:
+    static constexpr const char* kName = "ParentalGate";
+    static GateOverlay& Show(Engine& engine, ParentalGate gate);
+    explicit GateOverlay(ParentalGate gate) : gate_(gate) {}
+
+    /// Runs when the gate is passed, just before the overlay closes.
+    std::function<void()> onPassed;
+    const ParentalGate& gate() const { return gate_; }
+
+private:
+    void OnDigit(int digit);
+    ParentalGate gate_;
+};
+
+}  // namespace engine
