@@ -173,7 +173,7 @@ bool ScenarioRunner::Resolve(const ScenarioTarget& target, Vec2& out, std::strin
             break;
     }
     if (GameObject* g = engine_.Find(target.object)) {
-        out = WorldToScreen(engine_, g->transform().position());
+        out = ObjectToScreen(engine_, *g);
         return true;
     }
     what = FindAny(target.object) != nullptr ? fmt::format("'{}' is inactive", target.object)

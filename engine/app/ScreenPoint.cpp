@@ -2,6 +2,8 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 namespace {
@@ -38,6 +40,14 @@ Vec3 ScreenToWorld(Engine& engine, Vec2 screen, float depth) {
     return {kDefaultCameraPosition.x + (screen.x - static_cast<float>(s.width()) * 0.5f) * upp,
             kDefaultCameraPosition.y + (screen.y - static_cast<float>(s.height()) * 0.5f) * upp,
             kDefaultCameraPosition.z + depth};
+}
+
+Vec2 ObjectToScreen(Engine& engine, const GameObject& object) {
+    if (const auto* rect = object.GetComponent<RectTransform>()) {
+        const ScreenRect r = rect->ScreenRect();
+        return {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+    }
+    return WorldToScreen(engine, object.transform().position());
 }
 
 }  // namespace engine

@@ -17,6 +17,7 @@ void RegisterSceneLoading(engine::Engine& engine) {
         mascot.transform().SetPosition({0, -2.6f, 0});
         auto& figure = mascot.AddComponent<engine::SkeletonFigure>("Figures/Mascot");
         figure.SetSortingOrder(5);
+        figure.Play("Jump", -1);  // its starting animation; the controller plays it again when loading starts
 
         engine::GameObject& ctrlObj = scene.CreateObject("SceneLoadingCtrl");
         auto& ctrl = ctrlObj.AddComponent<SceneLoadingCtrl>();
