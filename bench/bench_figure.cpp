@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bench/AllocationCounter.h"
 #include "engine/anim/FigureData.h"
 #include "engine/anim/FigureSystem.h"
 #include "engine/anim/SkeletonFigure.h"
@@ -22,48 +23,9 @@
 
 namespace {
 
-std::atomic<bool> gCountAllocations{false};
-std::atomic<long> gAllocations{0};
-
-}  // namespace
-
-// The library's other forms of new and delete forward to these. Kept out of line: inlined, GCC pairs the
-// malloc inside new with the delete at the call site and warns of a mismatch.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    if (gCountAllocations.load(std::memory_order_relaxed)) {
-        gAllocations.fetch_add(1, std::memory_order_relaxed);
-    }
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-
-namespace {
-
 constexpr int kBones = 20;
 constexpr float kDuration = 2.0f;
 constexpr float kFrame = 1.0f / 60;
-
-// Counts allocations made between construction and Report().
-class AllocationWindow {
-public:
-    AllocationWindow() {
-        gAllocations = 0;
-        gCountAllocations = true;
-    }
-    void Report(benchmark::State& state) {
-        gCountAllocations = false;
-        state.counters["allocs/frame"] =
-            benchmark::Counter(static_cast<double>(gAllocations.load()), benchmark::Counter::kAvgIterations);
-    }
-};
 
 // Bone i hangs from bone (i - 1) / 2: a tree four levels deep. Every bone is keyed in translate (3 keys),
 // rotate (4) and scale (3); every bone carries one part.
@@ -224,7 +186,7 @@ void PoseFloor(FloorFigure& f, float t) {
 void BM_Floor_Pose20BonesPlainArrays(benchmark::State& state) {
     FloorFigure f = MakeFloor();
     float t = 0;
-    AllocationWindow allocations;
+    bench::AllocationWindow allocations("allocs/frame");
     for (auto _ : state) {
         t = std::fmod(t + kFrame, kDuration);
         benchmark::DoNotOptimize(t);
@@ -245,7 +207,7 @@ void BM_Figure_PoseAndWrite20Parts(benchmark::State& state) {
     auto& fig = e.CreateObject("figure").AddComponent<engine::SkeletonFigure>(BenchFigure());
     float t = 0;
     fig.PoseAt("Dance", t);
-    AllocationWindow allocations;
+    bench::AllocationWindow allocations("allocs/frame");
     for (auto _ : state) {
         t = std::fmod(t + kFrame, kDuration);
         benchmark::DoNotOptimize(t);
@@ -264,7 +226,7 @@ void BM_Figure_EngineFrameOneFigure(benchmark::State& state) {
     auto& fig = e.CreateObject("figure").AddComponent<engine::SkeletonFigure>(BenchFigure());
     fig.Play("Dance", 0);
     e.StepFrames(120);  // warm: every component has had its first calls
-    AllocationWindow allocations;
+    bench::AllocationWindow allocations("allocs/frame");
     for (auto _ : state) {
         e.Step(kFrame);
     }
@@ -284,7 +246,7 @@ void BM_Figure_EngineFrameTwentyFigures(benchmark::State& state) {
         fig.SetTimeScale(1 + 0.05f * static_cast<float>(i));
     }
     e.StepFrames(120);
-    AllocationWindow allocations;
+    bench::AllocationWindow allocations("allocs/frame");
     for (auto _ : state) {
         e.Step(kFrame);
     }
@@ -296,7 +258,7 @@ BENCHMARK(BM_Figure_EngineFrameTwentyFigures);
 void BM_Floor_TwentyFiguresPlainArrays(benchmark::State& state) {
     std::vector<FloorFigure> figs(20, MakeFloor());
     float t = 0;
-    AllocationWindow allocations;
+    bench::AllocationWindow allocations("allocs/frame");
     for (auto _ : state) {
         t += kFrame;
         for (std::size_t i = 0; i < figs.size(); ++i) {

@@ -3,14 +3,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/AllocationCounter.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
 #include <vector>
 
 namespace {
-
-std::atomic<long> g_allocations{0};
 
 struct Bobber : engine::Component {
     float phase = 0;
@@ -28,12 +28,11 @@ void BM_Frame300Objects(benchmark::State& state) {
         e.CreateObject("o").AddComponent<Bobber>();
     }
     e.Step(1.0 / 60);
-    long before = g_allocations.load();
+    bench::AllocationWindow allocations("allocs/frame");
     for (auto _ : state) {
         e.Step(1.0 / 60);
     }
-    state.counters["allocs/frame"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+    allocations.Report(state);
 }
 BENCHMARK(BM_Frame300Objects);
 
@@ -66,23 +65,5 @@ void BM_Floor300VirtualUpdates(benchmark::State& state) {
 BENCHMARK(BM_Floor300VirtualUpdates);
 
 }  // namespace
-
-// Counts heap allocations so the benchmark can show a steady-state frame makes none.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n == 0 ? 1 : n)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 BENCHMARK_MAIN();

@@ -3,6 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/AllocationCounter.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <functional>
@@ -11,31 +13,6 @@
 #include <vector>
 
 #include "game/core/MessageCenter.h"
-
-namespace {
-
-std::atomic<bool> gCountAllocations{false};
-std::atomic<long> gAllocations{0};
-
-}  // namespace
-
-// The library's other forms of new and delete forward to these. Kept out of line: inlined, GCC pairs the
-// malloc inside new with the delete at the call site and warns of a mismatch.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    if (gCountAllocations.load(std::memory_order_relaxed)) {
-        gAllocations.fetch_add(1, std::memory_order_relaxed);
-    }
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -48,20 +25,6 @@ struct Receiver {
     void OnMessage(const MessageEntity* msg) {
         ++hits;
         benchmark::DoNotOptimize(msg);
-    }
-};
-
-// Counts allocations made between construction and Report().
-class AllocationWindow {
-public:
-    AllocationWindow() {
-        gAllocations = 0;
-        gCountAllocations = true;
-    }
-    void Report(benchmark::State& state) {
-        gCountAllocations = false;
-        state.counters["allocs/iter"] =
-            benchmark::Counter(static_cast<double>(gAllocations.load()), benchmark::Counter::kAvgIterations);
     }
 };
 
@@ -80,7 +43,7 @@ void BM_Dispatch10Handlers(benchmark::State& state) {
     const MessageEntity payload(std::nullopt, {0.25f});
     std::string_view key = kKey;
 
-    AllocationWindow allocations;
+    bench::AllocationWindow allocations;
     for (auto _ : state) {
         benchmark::DoNotOptimize(key);
         MessageCenter::DispatchMessage(key, &payload);
@@ -99,7 +62,7 @@ void BM_BareLoop10StdFunctions(benchmark::State& state) {
     }
     const MessageEntity payload(std::nullopt, {0.25f});
 
-    AllocationWindow allocations;
+    bench::AllocationWindow allocations;
     for (auto _ : state) {
         const MessageEntity* msg = &payload;
         benchmark::DoNotOptimize(msg);

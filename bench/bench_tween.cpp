@@ -12,64 +12,13 @@
 #include <new>
 #include <vector>
 
+#include "bench/AllocationCounter.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
-
-namespace {
-
-std::atomic<bool> gCountAllocations{false};
-std::atomic<long> gAllocations{0};
-
-void* CountedAlloc(std::size_t size) {
-    if (gCountAllocations.load(std::memory_order_relaxed)) {
-        gAllocations.fetch_add(1, std::memory_order_relaxed);
-    }
-    return std::malloc(size == 0 ? 1 : size);
-}
-
-void* CheckedAlloc(std::size_t size) {
-    if (void* p = CountedAlloc(size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    return CheckedAlloc(size);
-}
-void* operator new[](std::size_t size) {
-    return CheckedAlloc(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    return CountedAlloc(size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    return CountedAlloc(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -90,20 +39,6 @@ float DurationOf(int i) {
 Vec3 EndOf(int i) {
     return {static_cast<float>(i % 100), static_cast<float>(i % 37), 0};
 }
-
-// Counts allocations made between construction and Report().
-class AllocationWindow {
-public:
-    AllocationWindow() {
-        gAllocations = 0;
-        gCountAllocations = true;
-    }
-    void Report(benchmark::State& state) {
-        gCountAllocations = false;
-        state.counters["allocs/iter"] =
-            benchmark::Counter(static_cast<double>(gAllocations.load()), benchmark::Counter::kAvgIterations);
-    }
-};
 
 class Swatch : public engine::Component, public engine::Colorable {
 public:
@@ -149,7 +84,7 @@ void RunManager(benchmark::State& state, bool mixedKinds) {
         state.SkipWithError("tweens missing");
     }
 
-    AllocationWindow allocations;
+    bench::AllocationWindow allocations;
     for (auto _ : state) {
         tweens.Advance(kFrame, kFrame);
     }
@@ -184,7 +119,7 @@ void BM_Floor10kFlatRecords(benchmark::State& state) {
         records.push_back({0, DurationOf(i), {}, EndOf(i), EaseOf(i), false});
     }
 
-    AllocationWindow allocations;
+    bench::AllocationWindow allocations;
     for (auto _ : state) {
         for (int i = 0; i < kTweens; ++i) {
             FloorRecord& r = records[i];
@@ -221,7 +156,7 @@ void BM_Floor10kRealTargets(benchmark::State& state) {
         records.push_back({{0, DurationOf(i), {}, EndOf(i), EaseOf(i), false}, obj, &obj.transform()});
     }
 
-    AllocationWindow allocations;
+    bench::AllocationWindow allocations;
     for (auto _ : state) {
         for (TargetRecord& rec : records) {
             if (!rec.owner) {

@@ -11,14 +11,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/AllocationCounter.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
 #include <string>
 
 namespace {
-
-std::atomic<long> g_allocations{0};
 
 // Draws nothing; counts calls so the work is not optimised away.
 class NullContext : public engine::RenderContext {
@@ -75,7 +75,7 @@ void BM_UIFrame(benchmark::State& state) {
     e.StepFrames(2);
     ui.Draw(ctx);
     float x = 0;
-    long before = g_allocations.load();
+    bench::AllocationWindow allocations("allocs/frame");
     for (auto _ : state) {
         x = x > 1900 ? 0 : x + 37;
         e.input().QueuePointerMove({x, 500});  // hover changes most frames
@@ -83,29 +83,10 @@ void BM_UIFrame(benchmark::State& state) {
         ui.Draw(ctx);
     }
     benchmark::DoNotOptimize(ctx.calls);
-    state.counters["allocs/frame"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+    allocations.Report(state);
 }
 BENCHMARK(BM_UIFrame);
 
 }  // namespace
-
-// Counts heap allocations so the benchmark can show a steady-state UI frame makes none.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n == 0 ? 1 : n)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 BENCHMARK_MAIN();
