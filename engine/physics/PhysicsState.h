@@ -1,0 +1,124 @@
+#pragma once
+
+// What the physics layer keeps beside its components and Box2D's objects. Private to engine/physics.
+
+#include "engine/core/Math.h"
+
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <memory>
+#include <typeinfo>
+#include <vector>
+
+namespace engine {
+
+class Collider2D;
+class Component;
+class ContactListener2D;
+class GameObject;
+class Rigidbody2D;
+
+namespace physics_detail {
+
+/// A 2D affine map: x' = m00 x + m01 y + tx, y' = m10 x + m11 y + ty.
+struct Placement2D {
+    float m00 = 1, m01 = 0, m10 = 0, m11 = 1, tx = 0, ty = 0;
+
+    Vec2 Apply(Vec2 p) const { return {m00 * p.x + m01 * p.y + tx, m10 * p.x + m11 * p.y + ty}; }
+    float Determinant() const { return m00 * m11 - m01 * m10; }
+    /// The longer of the two images of the unit axes (scales circle radii).
+    float MaxAxisScale() const;
+};
+
+/// Equal up to float noise (1e-5, relative to the size of the entries).
+bool NearlyEqual(const Placement2D& a, const Placement2D& b);
+
+/// What a transform makes of a body: its position, its angle in radians, and the rest of the transform's
+/// linear part (scale, mirroring) as a map from the object's local xy to the body's frame.
+struct Pose2D {
+    Vec2 position;
+    float angle = 0;
+    Placement2D shape;
+};
+Pose2D PoseOf(Vec3 position, Quat rotation, Vec3 scale);
+
+/// Maps an object's local xy to world xy (through its world rotation and scale).
+Placement2D WorldPlacement(Vec3 position, Quat rotation, Vec3 scale);
+
+/// The contact listeners among an object's components, checked against the component list at most once
+/// per round of calls. An entry is recognised by its address and dynamic type, so a component freed and
+/// another made at the same address still reads as a change.
+class ListenerCache {
+public:
+    struct Entry {
+        Component* component;
+        ContactListener2D* listener;
+    };
+
+    /// Brings the cache up to date with `object` unless it already is for `round`.
+    void Refresh(const GameObject& object, std::uint32_t round);
+    const std::vector<Entry>& entries() const { return entries_; }
+
+private:
+    struct Seen {
+        const Component* component;
+        const std::type_info* type;
+    };
+    std::vector<Seen> seen_;
+    std::vector<Entry> entries_;
+    std::uint32_t round_ = 0;
+    bool valid_ = false;
+};
+
+/// A Box2D body and the transform it follows. Owned by its Rigidbody2D, or by the one collider it carries
+/// when no Rigidbody2D does (then a static body).
+struct BodyState {
+    b2Body* body = nullptr;
+    GameObject* object = nullptr;
+    Rigidbody2D* rigidbody = nullptr;
+    std::vector<Collider2D*> colliders;
+    int index = -1;                // in PhysicsWorld::bodies_
+    int descendantColliders = 0;   // colliders on objects below `object`
+    // The transform as last exchanged with the body.
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale{1, 1, 1};
+    float angle = 0;               // radians: the body angle that goes with `rotation`
+    b2Vec2 bodyPosition{0, 0};     // the body position that goes with `position`
+    Placement2D shape;             // the object's local xy to the body frame, without the turn
+    bool overlapDirty = true;      // a non-dynamic body whose overlaps need a fresh look
+    bool movedByCode = false;      // a non-dynamic body that code has moved since it came into the world
+    ListenerCache listeners;       // of `object`, for colliders on objects below it
+    // MovePosition / MoveRotation waiting for the next step.
+    bool movePosition = false;
+    bool moveRotation = false;
+    Vec2 moveTarget;
+    float moveAngle = 0;           // radians
+    bool restoreVelocity = false;
+    b2Vec2 savedVelocity{0, 0};
+    float savedAngularVelocity = 0;
+};
+
+/// A collider's place in the world.
+struct ColliderState {
+    BodyState* body = nullptr;
+    std::unique_ptr<BodyState> ownBody;  // the static body of a collider that no Rigidbody2D carries
+    std::vector<b2Fixture*> fixtures;
+    Placement2D placement;               // collider object's local xy to the body frame, at the last build
+    int layer = 0;                       // the object's layer, at the last filter update
+    std::uint32_t order = 0;             // when it first came into the world; later is nearer the front
+    bool pending = false;                // waits for the world to put it on its body
+    bool movedByCode = false;            // code has moved it while it was fixed or on a non-dynamic body
+    ListenerCache listeners;             // of the collider's object
+};
+
+inline Collider2D* ColliderOf(b2Fixture* f) {
+    return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
+}
+
+/// Whether an object is `ancestor` or lies below it.
+bool IsSelfOrBelow(const GameObject& object, const GameObject& ancestor);
+
+}  // namespace physics_detail
+}  // namespace engine

@@ -1,0 +1,94 @@
+#include "engine/physics/PointerDispatcher2D.h"
+
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine {
+
+void PointerDispatcher2D::Update() {
+    const Input& in = engine().input();
+    const bool down = in.GetMouseButtonDown();
+    const bool up = in.GetMouseButtonUp();
+    const bool held = in.GetMouseButton();
+    if (down) {
+        // A press that is still held here was released earlier in this frame, before this press.
+        if (GameObject* old = pressed_.Get()) {
+            pressed_.Reset();
+            Release(*old);
+        }
+        pressed_ = TargetUnderPointer();
+        if (GameObject* g = pressed_.Get()) {
+            Send(*g, &PointerListener2D::OnMouseDown, "OnMouseDown");
+        }
+        if (up && !held) {  // pressed and released within the frame
+            if (GameObject* g = pressed_.Get()) {
+                pressed_.Reset();
+                Release(*g);
+            }
+            pressed_.Reset();
+        }
+        return;
+    }
+    GameObject* g = pressed_.Get();
+    if (g == nullptr) {
+        return;
+    }
+    if (up) {
+        pressed_.Reset();
+        Release(*g);
+    } else if (held) {
+        Send(*g, &PointerListener2D::OnMouseDrag, "OnMouseDrag");
+    }
+}
+
+GameObject* PointerDispatcher2D::TargetUnderPointer() const {
+    PhysicsWorld* world = PhysicsWorld::Current();
+    Camera* camera = Camera::main(engine());
+    if (world == nullptr || camera == nullptr) {
+        return nullptr;
+    }
+    const Vec2 screen = engine().input().mousePosition();
+    const Vec3 at = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
+    Collider2D* hit = world->OverlapPointFirst(at.xy(), world->pointerLayerMask);
+    if (hit == nullptr) {
+        return nullptr;
+    }
+    Rigidbody2D* body = hit->attachedRigidbody();
+    return body != nullptr ? &body->gameObject() : &hit->gameObject();
+}
+
+void PointerDispatcher2D::Release(GameObject& target) {
+    Weak<GameObject> keep(target);
+    if (TargetUnderPointer() == &target) {
+        Send(target, &PointerListener2D::OnMouseUpAsButton, "OnMouseUpAsButton");
+    }
+    if (GameObject* g = keep.Get()) {
+        Send(*g, &PointerListener2D::OnMouseUp, "OnMouseUp");
+    }
+}
+
+void PointerDispatcher2D::Send(GameObject& target, void (PointerListener2D::*call)(), const char* what) {
+    Weak<GameObject> keep(target);
+    for (size_t i = 0; keep && i < target.components().size(); ++i) {
+        if (!target.activeInHierarchy() || target.IsDestroying()) {
+            return;
+        }
+        Component* c = target.components()[i].get();
+        if (!c->isActiveAndEnabled() || c->IsDestroying()) {
+            continue;
+        }
+        if (auto* listener = dynamic_cast<PointerListener2D*>(c)) {
+            try {
+                (listener->*call)();
+            } catch (const std::exception& ex) {
+                Log::Error("{} of {} failed: {}", what, target.name(), ex.what());
+            }
+        }
+    }
+}
+
+}  // namespace engine
