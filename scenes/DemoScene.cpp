@@ -5,6 +5,8 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/PointerListener2D.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/WaitToDoSomething.h"
@@ -108,29 +110,18 @@ private:
     std::function<void(Component&)> action_;
 };
 
-/// Follows the pointer from a press on it until the release.
-class DemoDrag : public Component {
+/// Follows the pointer from a press on its collider until the release.
+class DemoDrag : public Component, public engine::PointerListener2D {
 protected:
-    void Update() override {
-        const engine::Input& input = engine().input();
-        Vec3 world;
-        const bool near = PointerNear(*this, world);
-        if (input.GetMouseButtonDown() && near) {
-            held_ = true;
-            engine::Log::Info("toothbrush picked up");
-        }
-        if (!held_) {
-            return;
-        }
+    void OnMouseDown() override { engine::Log::Info("toothbrush picked up"); }
+    void OnMouseDrag() override {
+        const Vec3 world = engine::ScreenToWorld(engine(), engine().input().mousePosition());
         transform().SetPosition({world.x, world.y, transform().position().z});
-        if (input.GetMouseButtonUp()) {
-            held_ = false;
-            engine::Log::Info("toothbrush dropped at {:.1f},{:.1f}", world.x, world.y);
-        }
     }
-
-private:
-    bool held_ = false;
+    void OnMouseUp() override {
+        const Vec3 p = transform().position();
+        engine::Log::Info("toothbrush dropped at {:.1f},{:.1f}", p.x, p.y);
+    }
 };
 
 GameObject& AddSprite(engine::Scene& scene, std::string name, std::string sprite, Vec3 position,
@@ -160,6 +151,7 @@ void BuildDemo(engine::Scene& scene) {
     button.AddComponent<DemoButton>().star = &star;
 
     GameObject& brush = AddSprite(scene, "Toothbrush", "Sprite/Loading/牙刷", {-4, -3.8f, 0}, 3);
+    brush.AddComponent<engine::BoxCollider2D>(Vec2{3.6f, 1.2f});
     brush.AddComponent<DemoDrag>();
 
     // Navigation checks: through the loading screen back here, a deferred action, a direct reload.

@@ -4,6 +4,7 @@
 #include "engine/app/ScenarioRunner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UISystem.h"
 
@@ -31,6 +32,7 @@ Subsystems::Subsystems(Engine& engine)
 Subsystems::Subsystems(Engine& engine, std::unique_ptr<Renderer> renderer, AudioBackendKind sound)
     : renderer_(std::move(renderer)),
       audio_(std::make_unique<AudioSystem>(engine, sound)),
+      physics_(std::make_unique<PhysicsWorld>(engine)),
       figures_(std::make_unique<FigureSystem>(engine)),
       tweens_(std::make_unique<TweenManager>(engine)),
       ui_(std::make_unique<UISystem>(engine)) {

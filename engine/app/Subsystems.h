@@ -10,6 +10,7 @@ namespace engine {
 
 class Engine;
 class FigureSystem;
+class PhysicsWorld;
 class ScenarioRunner;
 class TweenManager;
 class UISystem;
@@ -39,6 +40,7 @@ public:
 
     Renderer& renderer() const { return *renderer_; }
     AudioSystem& audio() const { return *audio_; }
+    PhysicsWorld& physics() const { return *physics_; }
     FigureSystem& figures() const { return *figures_; }
     TweenManager& tweens() const { return *tweens_; }
     UISystem& ui() const { return *ui_; }
@@ -52,6 +54,7 @@ private:
     // Declared in creation order, so that members are destroyed in the reverse one.
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<AudioSystem> audio_;
+    std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<FigureSystem> figures_;
     std::unique_ptr<TweenManager> tweens_;
     std::unique_ptr<UISystem> ui_;
