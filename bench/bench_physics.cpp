@@ -1,15 +1,17 @@
-// A physics step through the engine (transform sync, contact tracking and delivery, the frame around it)
-// beside its floor: the bare Box2D step of the same world, built by hand. Each iteration steps both worlds
-// once, so they see the same stretch of simulated time; the reported time is the engine's, the counters
-// give the floor and the ratio.
+// A physics step through the engine (the frame around it, transform sync, contact tracking and delivery)
+// beside its floor: the bare Box2D step of the same world, built by hand in the engine's order and with its
+// masses, so that both take exactly the same steps (height_gap 0 shows it). After a common warm-up the
+// floor takes its steps, then the engine as many, each world with the caches to itself; the reported time
+// is the engine's, the counters give the floor (bare_us) and the ratio beside its aim.
 //
 // The worlds: N bodies (boxes and balls, mass 1) tumbling in an open box stirred by a turning kinematic
-// paddle, so they keep touching and never fall asleep; and 100 balls turning slowly inside 100 trigger
-// zones, each with a component that hears its stays (the cost of delivery per call).
+// paddle, so that they keep touching and never fall asleep; and 100 balls turning slowly inside 100
+// trigger zones, with or without a component on each ball that hears its stays (the cost of a call).
 //
-// For instruction counts: valgrind --tool=callgrind --toggle-collect='*StepEngineWorld*' (or
-// '*StepBareWorld*') ./bench_physics --benchmark_filter=Tumble/500 --benchmark_min_time=300x
+// Instruction counts: valgrind --tool=callgrind --toggle-collect='*StepEngineWorld*' (or '*StepBareWorld*')
+// ./bench_physics --benchmark_filter=Tumble/500/
 
+#include "bench/AllocationCounter.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -20,17 +22,13 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
-#include <atomic>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <memory>
-#include <new>
+#include <string>
 #include <vector>
 
 namespace {
-
-std::atomic<long> g_allocations{0};
 
 constexpr float kStep = 0.02f;
 constexpr float kRadius = 0.2f;
@@ -39,7 +37,7 @@ constexpr float kHalfBox = 0.17f;
 // --- the tumbling box ----------------------------------------------------------------------------
 
 struct Layout {
-    float width;   // inside of the open box
+    float width;  // inside of the open box
     float paddleLength;
     std::vector<b2Vec2> starts;  // of the bodies; even ones are balls, odd ones boxes
 };
@@ -67,39 +65,48 @@ std::vector<Wall> WallsOf(const Layout& l) {
             {{l.width / 2 + 0.25f, 6}, {0.25f, 6.5f}}};
 }
 
+// Built in the order the engine builds its world, with the masses set the way it sets them, so that both
+// worlds take the same steps (Box2D is deterministic) and the floor does the same work.
 class BareTumble {
 public:
     explicit BareTumble(int bodies) : world_({0, -9.81f}) {
         const Layout l = MakeLayout(bodies);
+        // Bodies come in as their Rigidbody2D components do: the paddle, then the tumbling ones.
+        b2BodyDef paddle;
+        paddle.type = b2_kinematicBody;
+        paddle.position.Set(0, 1.5f);
+        b2Body* paddleBody = world_.CreateBody(&paddle);
+        paddleBody->SetAngularVelocity(90 * engine::kDeg2Rad);
+        std::vector<b2Body*> tumbling;
+        for (const b2Vec2& at : l.starts) {
+            b2BodyDef def;
+            def.type = b2_dynamicBody;
+            def.position = at;
+            def.angularDamping = 0.05f;  // the engine's default angular drag
+            tumbling.push_back(world_.CreateBody(&def));
+        }
+        // Shapes come in as the colliders do, in the order they were made: walls, paddle, the others.
         for (const Wall& w : WallsOf(l)) {
             b2BodyDef def;
             def.position = w.centre;
             b2PolygonShape shape;
             shape.SetAsBox(w.half.x, w.half.y);
-            AddFixture(*world_.CreateBody(&def), shape, 0);
+            AddFixture(*world_.CreateBody(&def), shape);
         }
-        b2BodyDef paddle;
-        paddle.type = b2_kinematicBody;
-        paddle.position.Set(0, 1.5f);
-        paddle.angularVelocity = engine::kPi / 2;
         b2PolygonShape bar;
         bar.SetAsBox(l.paddleLength / 2, 0.1f);
-        AddFixture(*world_.CreateBody(&paddle), bar, 0);
-        for (size_t i = 0; i < l.starts.size(); ++i) {
-            b2BodyDef def;
-            def.type = b2_dynamicBody;
-            def.position = l.starts[i];
-            def.angularDamping = 0.05f;  // the engine's default angular drag
-            b2Body& b = *world_.CreateBody(&def);
+        AddFixture(*paddleBody, bar);
+        for (size_t i = 0; i < tumbling.size(); ++i) {
             if (i % 2 == 0) {
                 b2CircleShape ball;
                 ball.m_radius = kRadius;
-                AddFixture(b, ball, 1 / (engine::kPi * kRadius * kRadius));  // mass 1, as the engine's
+                AddFixture(*tumbling[i], ball);
             } else {
                 b2PolygonShape box;
                 box.SetAsBox(kHalfBox, kHalfBox);
-                AddFixture(b, box, 1 / (4 * kHalfBox * kHalfBox));
+                AddFixture(*tumbling[i], box);
             }
+            SetMassOne(*tumbling[i]);
         }
     }
     void Step() { world_.Step(kStep, 8, 3); }
@@ -110,14 +117,30 @@ public:
         }
         return n;
     }
+    double SumOfHeights() const {
+        double sum = 0;
+        for (const b2Body* b = world_.GetBodyList(); b != nullptr; b = b->GetNext()) {
+            sum += b->GetType() == b2_dynamicBody ? b->GetPosition().y : 0;
+        }
+        return sum;
+    }
 
 private:
-    static void AddFixture(b2Body& b, const b2Shape& shape, float density) {
+    static void AddFixture(b2Body& b, const b2Shape& shape) {
         b2FixtureDef def;
         def.shape = &shape;
-        def.density = density;
+        def.density = 1;
         def.friction = 0.4f;
         b.CreateFixture(&def);
+    }
+    // Mass 1 whatever the size; the inertia keeps the shape's proportions.
+    static void SetMassOne(b2Body& b) {
+        b2MassData md;
+        b.GetMassData(&md);
+        const float centred = md.I - md.mass * b2Dot(md.center, md.center);
+        md.I = centred * (1.0f / md.mass) + 1.0f * b2Dot(md.center, md.center);
+        md.mass = 1;
+        b.SetMassData(&md);
     }
     b2World world_;
 };
@@ -146,13 +169,22 @@ public:
                 g.AddComponent<engine::BoxCollider2D>(engine::Vec2{2 * kHalfBox, 2 * kHalfBox});
             }
             g.AddComponent<engine::Rigidbody2D>();
+            bodies_.push_back(&g);
         }
     }
     void Step() { engine_.Step(kStep); }
+    double SumOfHeights() const {
+        double sum = 0;
+        for (const engine::GameObject* g : bodies_) {
+            sum += g->transform().position().y;
+        }
+        return sum;
+    }
 
 private:
     engine::Engine engine_;
     engine::PhysicsWorld physics_{engine_};
+    std::vector<engine::GameObject*> bodies_;
 };
 
 // --- trigger zones with listeners ------------------------------------------------------------------
@@ -251,45 +283,53 @@ double Seconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
 
+// Runs the floor for all the iterations, then the engine for as many: each world keeps the caches to
+// itself, as it would in a game. Both start from the same state after the same warm-up.
 template <class Engine, class Bare>
 void Compare(benchmark::State& state, Engine& e, Bare& b, int warmSteps, double aim) {
     for (int i = 0; i < warmSteps; ++i) {
         e.Step();
         b.Step();
     }
-    double engineSeconds = 0;
-    double bareSeconds = 0;
-    const long allocationsBefore = g_allocations.load();
-    long bareAllocations = 0;
-    for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        StepEngineWorld(e);
-        auto t1 = std::chrono::steady_clock::now();
-        const long beforeBare = g_allocations.load();
+    const auto steps = static_cast<int>(state.max_iterations);
+    auto t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < steps; ++i) {
         StepBareWorld(b);
-        auto t2 = std::chrono::steady_clock::now();
-        bareAllocations += g_allocations.load() - beforeBare;
-        engineSeconds += Seconds(t1 - t0);
-        bareSeconds += Seconds(t2 - t1);
-        state.SetIterationTime(Seconds(t1 - t0));
+    }
+    const double bareSeconds = Seconds(std::chrono::steady_clock::now() - t0);
+    bench::AllocationWindow allocations("allocs/step");
+    double engineSeconds = 0;
+    for (auto _ : state) {
+        auto t1 = std::chrono::steady_clock::now();
+        StepEngineWorld(e);
+        const double s = Seconds(std::chrono::steady_clock::now() - t1);
+        engineSeconds += s;
+        state.SetIterationTime(s);
     }
     const auto n = static_cast<double>(state.iterations());
     state.counters["bare_us"] = bareSeconds / n * 1e6;
     state.counters["engine_us"] = engineSeconds / n * 1e6;
     state.counters["ratio"] = engineSeconds / bareSeconds;
     state.counters["aim"] = aim;
-    state.counters["allocs/step"] =
-        static_cast<double>(g_allocations.load() - allocationsBefore - bareAllocations) / n;
+    allocations.Report(state);
 }
 
 void BM_Tumble(benchmark::State& state) {
     const int bodies = static_cast<int>(state.range(0));
     EngineTumble e(bodies);
     BareTumble b(bodies);
-    Compare(state, e, b, 150, bodies <= 50 ? 1.10 : 1.05);
+    Compare(state, e, b, 600, bodies <= 50 ? 1.10 : 1.05);
     state.counters["touching"] = b.touching();
+    // Both worlds took the same steps when the bodies stand at the same heights.
+    state.counters["height_gap"] = std::fabs(e.SumOfHeights() - b.SumOfHeights());
 }
-BENCHMARK(BM_Tumble)->Arg(50)->Arg(500)->UseManualTime()->Iterations(600)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(BM_Tumble)
+    ->Arg(50)
+    ->Arg(500)
+    ->UseManualTime()
+    ->Iterations(600)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
 
 void BM_Zones(benchmark::State& state) {
     const bool listeners = state.range(0) != 0;
@@ -297,29 +337,18 @@ void BM_Zones(benchmark::State& state) {
     BareZones b;
     Compare(state, e, b, 10, listeners ? 0 : 1.10);
     if (listeners) {
-        state.counters["stays/step"] = static_cast<double>(e.stays()) / static_cast<double>(state.iterations() + 10);
+        state.counters["stays/step"] =
+            static_cast<double>(e.stays()) / static_cast<double>(state.iterations() + 10);
     }
 }
-BENCHMARK(BM_Zones)->Arg(0)->Arg(1)->UseManualTime()->Iterations(2000)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(BM_Zones)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(2000)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
 
 }  // namespace
-
-// Counts heap allocations so the benchmark can show a steady-state step makes none.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n == 0 ? 1 : n)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 BENCHMARK_MAIN();

@@ -10,7 +10,8 @@ Collider2D::Collider2D() : state_(std::make_unique<physics_detail::ColliderState
 
 Collider2D::~Collider2D() {
     // Normally gone from the world since OnDisable; this covers a collider freed without it.
-    if (PhysicsWorld* w = PhysicsWorld::Current(); w != nullptr && (state_->body != nullptr || state_->pending)) {
+    if (PhysicsWorld* w = PhysicsWorld::Current();
+        w != nullptr && (state_->body != nullptr || state_->pending)) {
         w->ColliderForgotten(*this);
     }
 }

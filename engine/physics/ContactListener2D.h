@@ -13,14 +13,14 @@ class Rigidbody2D;
 /// A solid contact as one side sees it. The pointers are valid for the duration of the call only; keep
 /// weak handles to hold on to any of them.
 struct Collision2D {
-    Collider2D* collider = nullptr;         // the other collider
-    Rigidbody2D* rigidbody = nullptr;       // the body the other collider is on, or null
-    GameObject* gameObject = nullptr;       // the other collider's object
-    Collider2D* ownCollider = nullptr;      // this side's collider
-    Rigidbody2D* ownRigidbody = nullptr;    // this side's body, or null
-    std::array<Vec2, 2> points{};           // world points of contact; `pointCount` of them are set
-    int pointCount = 0;                     // 0 on exit, and for shapes that only just touch
-    Vec2 normal;                            // unit vector from the other collider towards this one
+    Collider2D* collider = nullptr;       // the other collider
+    Rigidbody2D* rigidbody = nullptr;     // the body the other collider is on, or null
+    GameObject* gameObject = nullptr;     // the other collider's object
+    Collider2D* ownCollider = nullptr;    // this side's collider
+    Rigidbody2D* ownRigidbody = nullptr;  // this side's body, or null
+    std::array<Vec2, 2> points{};         // world points of contact; `pointCount` of them are set
+    int pointCount = 0;                   // 0 on exit, and for shapes that only just touch
+    Vec2 normal;                          // unit vector from the other collider towards this one
     /// The other body's velocity minus this one's, world units per second (when the contact began, for
     /// an enter call; now, for stay and exit calls).
     Vec2 relativeVelocity;
@@ -41,7 +41,11 @@ struct Collision2D {
 /// calls before this round of calls ends.
 class ContactListener2D {
 public:
-    virtual ~ContactListener2D() = default;
+    // Making or destroying a listener tells the world, which then looks again at whom to call.
+    ContactListener2D();
+    ContactListener2D(const ContactListener2D&);
+    ContactListener2D& operator=(const ContactListener2D&) = default;
+    virtual ~ContactListener2D();
 
     virtual void OnCollisionEnter2D(const Collision2D&) {}
     virtual void OnCollisionStay2D(const Collision2D&) {}

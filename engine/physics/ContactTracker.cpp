@@ -7,6 +7,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 
+#include <algorithm>
+#include <cstdio>
 
 namespace engine {
 
@@ -45,7 +47,8 @@ bool ManifoldOf(b2Fixture& fa, b2Fixture& fb, b2WorldManifold& out, int& count) 
     m.pointCount = 0;
     bool flipped = false;
     if (ta == b2Shape::e_circle && tb == b2Shape::e_circle) {
-        b2CollideCircles(&m, static_cast<const b2CircleShape*>(sa), xa, static_cast<const b2CircleShape*>(sb), xb);
+        b2CollideCircles(&m, static_cast<const b2CircleShape*>(sa), xa, static_cast<const b2CircleShape*>(sb),
+                         xb);
     } else if (ta == b2Shape::e_polygon && tb == b2Shape::e_circle) {
         b2CollidePolygonAndCircle(&m, static_cast<const b2PolygonShape*>(sa), xa,
                                   static_cast<const b2CircleShape*>(sb), xb);
@@ -54,8 +57,8 @@ bool ManifoldOf(b2Fixture& fa, b2Fixture& fb, b2WorldManifold& out, int& count) 
                                   static_cast<const b2CircleShape*>(sa), xa);
         flipped = true;
     } else if (ta == b2Shape::e_polygon && tb == b2Shape::e_polygon) {
-        b2CollidePolygons(&m, static_cast<const b2PolygonShape*>(sa), xa, static_cast<const b2PolygonShape*>(sb),
-                          xb);
+        b2CollidePolygons(&m, static_cast<const b2PolygonShape*>(sa), xa,
+                          static_cast<const b2PolygonShape*>(sb), xb);
     }
     if (m.pointCount == 0) {
         return false;
@@ -89,35 +92,29 @@ private:
     b2Fixture& f_;
 };
 
-std::size_t ContactTracker::KeyHash::operator()(const Key& k) const {
-    const auto a = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(k.a));
-    const auto b = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(k.b));
-    std::uint64_t h = a * 0x9E3779B97F4A7C15ull;
-    h ^= b + 0x7F4A7C15ull + (h << 6) + (h >> 2);
-    return static_cast<std::size_t>(h ^ (h >> 31));
-}
-
 ContactTracker::ContactTracker(PhysicsWorld& world) : world_(world) {}
 
 ContactTracker::~ContactTracker() = default;
 
 // --- pairs ---------------------------------------------------------------------------------------
 
-ContactTracker::Key ContactTracker::KeyOf(Collider2D* x, Collider2D* y) {
-    // The collider that came into the world first is side a, so calls go out in the same order every run.
-    return x->state_->order < y->state_->order ? Key{x, y} : Key{y, x};
-}
-
 std::uint32_t ContactTracker::SlotOf(Collider2D* x, Collider2D* y) const {
-    auto it = index_.find(KeyOf(x, y));
-    return it != index_.end() ? it->second : kNone;
+    // Each collider lists its pairs; the shorter list is searched (a body touches a handful of others).
+    const std::vector<std::uint32_t>& xs = x->state_->pairs;
+    const std::vector<std::uint32_t>& ys = y->state_->pairs;
+    const std::vector<std::uint32_t>& list = xs.size() <= ys.size() ? xs : ys;
+    for (std::uint32_t slot : list) {
+        const Pair& p = pairs_[slot];
+        if ((p.a == x && p.b == y) || (p.a == y && p.b == x)) {
+            return slot;
+        }
+    }
+    return kNone;
 }
 
 std::uint32_t ContactTracker::FindOrCreate(Collider2D* x, Collider2D* y, bool trigger) {
-    const Key key = KeyOf(x, y);
-    auto [it, inserted] = index_.try_emplace(key, 0u);
-    if (!inserted) {
-        return it->second;
+    if (const std::uint32_t found = SlotOf(x, y); found != kNone) {
+        return found;
     }
     std::uint32_t slot;
     if (!free_.empty()) {
@@ -127,21 +124,44 @@ std::uint32_t ContactTracker::FindOrCreate(Collider2D* x, Collider2D* y, bool tr
         slot = static_cast<std::uint32_t>(pairs_.size());
         pairs_.emplace_back();
     }
+    // The collider that came into the world first is side a, so calls go out in the same order every run.
+    if (y->state_->order < x->state_->order) {
+        std::swap(x, y);
+    }
     Pair& p = pairs_[slot];
     const std::uint32_t generation = p.generation;
     p = Pair{};
     p.generation = generation;
-    p.a = key.a;
-    p.b = key.b;
+    p.a = x;
+    p.b = y;
+    p.sa = x->state_.get();
+    p.sb = y->state_.get();
     p.live = true;
     p.trigger = trigger;
-    it->second = slot;
+    for (auto* st : {p.sa, p.sb}) {
+        if (st->pairs.size() >= 16) {
+            static int n = 0;
+            if (++n < 12) {
+                int touching = 0, dirty = 0, active = 0, ov = 0, tts = 0;
+                for (auto sl : st->pairs) { touching += pairs_[sl].touching > 0; dirty += pairs_[sl].dirty; active += pairs_[sl].active; ov += pairs_[sl].overlap; tts += pairs_[sl].touchedThisStep; }
+                fprintf(stderr, "big %s %zu touching %d dirty %d active %d overlap %d tts %d\n", (st == p.sa ? p.a : p.b)->name().c_str(), st->pairs.size(), touching, dirty, active, ov, tts);
+            }
+        }
+    }
+    p.sa->pairs.push_back(slot);
+    p.sb->pairs.push_back(slot);
     return slot;
 }
 
 void ContactTracker::Free(std::uint32_t slot) {
     Pair& p = pairs_[slot];
-    index_.erase(Key{p.a, p.b});
+    for (physics_detail::ColliderState* s : {p.sa, p.sb}) {
+        auto it = std::find(s->pairs.begin(), s->pairs.end(), slot);
+        if (it != s->pairs.end()) {
+            *it = s->pairs.back();
+            s->pairs.pop_back();
+        }
+    }
     p.live = false;
     p.active = false;
     p.inOverlapList = false;
@@ -227,28 +247,19 @@ void ContactTracker::EndContact(b2Contact* contact) {
 // --- the overlap test ----------------------------------------------------------------------------
 
 void ContactTracker::OverlapPass() {
-    dirtyBodies_.clear();
-    for (BodyState* s : world_.bodies_) {
-        b2Body* b = s->body;
-        if (b->GetType() == b2_kinematicBody && b->IsAwake() &&
-            (b->GetLinearVelocity().LengthSquared() > 0 || b->GetAngularVelocity() != 0)) {
-            s->overlapDirty = true;
-        }
-        if (s->overlapDirty) {
-            dirtyBodies_.push_back(s);
-        }
-    }
-    if (dirtyBodies_.empty()) {
+    // Bodies that moved by code or by their kinematic velocity, or whose shapes or layers changed.
+    std::vector<BodyState*>& dirtyBodies = world_.overlapDirty_;
+    if (dirtyBodies.empty()) {
         return;
     }
     // Pairs that involve a body under review must be found again to go on touching.
     for (const SlotRef& r : overlapList_) {
         Pair& p = pairs_[r.slot];
         if (p.live && p.generation == r.generation) {
-            p.seen = !(p.a->state_->body->overlapDirty || p.b->state_->body->overlapDirty);
+            p.seen = !(p.sa->body->overlapDirty || p.sb->body->overlapDirty);
         }
     }
-    for (BodyState* s : dirtyBodies_) {
+    for (BodyState* s : dirtyBodies) {
         if (!s->body->IsEnabled() || s->body->GetType() == b2_dynamicBody) {
             continue;
         }
@@ -275,9 +286,10 @@ void ContactTracker::OverlapPass() {
         overlapList_[kept++] = r;
     }
     overlapList_.resize(kept);
-    for (BodyState* s : dirtyBodies_) {
+    for (BodyState* s : dirtyBodies) {
         s->overlapDirty = false;
     }
+    dirtyBodies.clear();
 }
 
 void ContactTracker::Consider(BodyState& s, Collider2D& c, b2Fixture& f, b2Fixture& g) {
@@ -381,15 +393,14 @@ void ContactTracker::QueueExit(const Pair& p) {
 }
 
 void ContactTracker::EndContactsOf(Collider2D& c) {
-    for (std::uint32_t slot = 0; slot < pairs_.size(); ++slot) {
+    std::vector<std::uint32_t>& mine = c.state_->pairs;
+    while (!mine.empty()) {
+        const std::uint32_t slot = mine.back();
         Pair& p = pairs_[slot];
-        if (!p.live || (p.a != &c && p.b != &c)) {
-            continue;
-        }
         if (p.active && p.announced) {
             QueueExit(p);
         }
-        Free(slot);
+        Free(slot);  // takes it off both lists
     }
 }
 
@@ -409,7 +420,7 @@ void ContactTracker::DeliverQueued() {
 
 void ContactTracker::Round(long long step, bool stays) {
     delivering_ = true;
-    ++round_;
+    world_.SettleListeners();
     Drain();
     if (stays) {
         DeliverStays(step);
@@ -421,27 +432,38 @@ void ContactTracker::Round(long long step, bool stays) {
 void ContactTracker::Drain() {
     // Handlers may queue more (what they remove ends its contacts); the queue is walked as it grows.
     for (size_t i = 0; i < queue_.size(); ++i) {
-        const Event e = queue_[i];
+        const Event e = std::move(queue_[i]);  // out first: handlers may make the queue grow
         Deliver(e);
     }
     queue_.clear();
 }
 
+bool ContactTracker::Guard::Holds() const {
+    if (pairs != nullptr) {
+        const Pair& p = (*pairs)[slot];
+        return p.live && p.generation == generation;
+    }
+    return a->Get() != nullptr && b->Get() != nullptr;
+}
+
 void ContactTracker::Deliver(const Event& e) {
-    Collider2D* a = e.a.Get();
-    Collider2D* b = e.b.Get();
-    if (a == nullptr || b == nullptr) {
+    Guard guard;
+    guard.a = &e.a;
+    guard.b = &e.b;
+    if (!guard.Holds()) {
         return;
     }
+    Collider2D& a = *e.a.Get();
+    Collider2D& b = *e.b.Get();
     if (e.phase == Phase::Exit) {
-        NotifySide(*a, *b, e.bodyA.Get(), e.bodyB.Get(), Phase::Exit, e.trigger, e.info, true);
-        if ((a = e.a.Get()) != nullptr && (b = e.b.Get()) != nullptr) {
-            NotifySide(*b, *a, e.bodyB.Get(), e.bodyA.Get(), Phase::Exit, e.trigger, e.info, false);
+        NotifySide(a, b, e.bodyA.Get(), e.bodyB.Get(), Phase::Exit, e.trigger, e.info, true, guard);
+        if (guard.Holds()) {
+            NotifySide(b, a, e.bodyB.Get(), e.bodyA.Get(), Phase::Exit, e.trigger, e.info, false, guard);
         }
         return;
     }
     // An enter for a collider that left the world before its turn is dropped, with its exit.
-    if (a->state_->body == nullptr || b->state_->body == nullptr) {
+    if (a.state_->body == nullptr || b.state_->body == nullptr) {
         return;
     }
     if (e.slot < pairs_.size() && pairs_[e.slot].live && pairs_[e.slot].generation == e.generation) {
@@ -450,50 +472,49 @@ void ContactTracker::Deliver(const Event& e) {
     ContactInfo info = e.info;
     if (!e.hasInfo) {
         if (!e.trigger) {
-            ShapeInfo(*a, *b, info);
+            ShapeInfo(a, b, info);
         }
-        info.relativeVelocity = VelocityOf(*b) - VelocityOf(*a);
+        info.relativeVelocity = VelocityOf(b) - VelocityOf(a);
     }
-    Rigidbody2D* ra = a->attachedRigidbody();
-    Rigidbody2D* rb = b->attachedRigidbody();
-    Weak<Rigidbody2D> keepA(ra);
-    Weak<Rigidbody2D> keepB(rb);
-    NotifySide(*a, *b, ra, rb, Phase::Enter, e.trigger, info, true);
-    if ((a = e.a.Get()) == nullptr || (b = e.b.Get()) == nullptr) {
+    Rigidbody2D* ra = a.attachedRigidbody();
+    Rigidbody2D* rb = b.attachedRigidbody();
+    NotifySide(a, b, ra, rb, Phase::Enter, e.trigger, info, true, guard);
+    if (!guard.Holds()) {
         return;
     }
-    NotifySide(*b, *a, keepB.Get(), keepA.Get(), Phase::Enter, e.trigger, info, false);
-    if (e.thenExit && (a = e.a.Get()) != nullptr && (b = e.b.Get()) != nullptr) {
-        NotifySide(*a, *b, keepA.Get(), keepB.Get(), Phase::Exit, e.trigger, ContactInfo{}, true);
-        if ((a = e.a.Get()) != nullptr && (b = e.b.Get()) != nullptr) {
-            NotifySide(*b, *a, keepB.Get(), keepA.Get(), Phase::Exit, e.trigger, ContactInfo{}, false);
+    NotifySide(b, a, rb, ra, Phase::Enter, e.trigger, info, false, guard);
+    if (e.thenExit && guard.Holds()) {
+        NotifySide(a, b, ra, rb, Phase::Exit, e.trigger, ContactInfo{}, true, guard);
+        if (guard.Holds()) {
+            NotifySide(b, a, rb, ra, Phase::Exit, e.trigger, ContactInfo{}, false, guard);
         }
     }
 }
 
 bool ContactTracker::WantsStay(const Pair& p) const {
-    const Mood ma = MoodOf(p.a->state_->body);
-    const Mood mb = MoodOf(p.b->state_->body);
+    const Mood ma = MoodOf(p.sa->body);
+    const Mood mb = MoodOf(p.sb->body);
     if (ma == Mood::Awake || mb == Mood::Awake) {
         return true;
     }
     return ma == Mood::Fixed && mb == Mood::Fixed;  // colliders that code moves never sleep
 }
 
-bool ContactTracker::HasListeners(Collider2D& c) {
-    GameObject& g = c.gameObject();
-    if (!g.activeInHierarchy() || g.IsDestroying()) {
-        return false;
+bool ContactTracker::HasListeners(Collider2D& c, physics_detail::ColliderState& s) {
+    // The live epoch, not one taken at the start of the round: a handler may destroy listeners.
+    const std::uint32_t epoch = world_.listenerEpoch_;
+    if (s.hearingEpoch != epoch) {
+        GameObject& g = c.gameObject();
+        s.listeners.Refresh(g, epoch);
+        s.hearing = !s.listeners.entries().empty();
+        if (BodyState* body = s.body;
+            !s.hearing && body != nullptr && body->rigidbody != nullptr && body->object != &g) {
+            body->listeners.Refresh(*body->object, epoch);
+            s.hearing = !body->listeners.entries().empty();
+        }
+        s.hearingEpoch = epoch;
     }
-    c.state_->listeners.Refresh(g, round_);
-    if (!c.state_->listeners.entries().empty()) {
-        return true;
-    }
-    if (Rigidbody2D* rb = c.attachedRigidbody(); rb != nullptr && &rb->gameObject() != &g) {
-        rb->state_->listeners.Refresh(rb->gameObject(), round_);
-        return !rb->state_->listeners.entries().empty();
-    }
-    return false;
+    return s.hearing;
 }
 
 void ContactTracker::DeliverStays(long long step) {
@@ -503,28 +524,34 @@ void ContactTracker::DeliverStays(long long step) {
         if (!p.live || !p.active || !p.announced || p.enterStep == step || !WantsStay(p)) {
             continue;
         }
-        const bool toA = HasListeners(*p.a);
-        const bool toB = HasListeners(*p.b);
+        const bool toA = HasListeners(*p.a, *p.sa);
+        const bool toB = HasListeners(*p.b, *p.sb);
         if (!toA && !toB) {
             continue;
         }
         ContactInfo info;
         CurrentInfo(p, info);
-        const std::uint32_t generation = p.generation;
+        Guard guard;
+        guard.pairs = &pairs_;
+        guard.slot = slot;
+        guard.generation = p.generation;
         Collider2D* a = p.a;
         Collider2D* b = p.b;
+        Rigidbody2D* ra = p.sa->body->rigidbody;
+        Rigidbody2D* rb = p.sb->body->rigidbody;
         const bool trigger = p.trigger;
         if (toA) {
-            NotifySide(*a, *b, a->attachedRigidbody(), b->attachedRigidbody(), Phase::Stay, trigger, info, true);
+            NotifySide(*a, *b, ra, rb, Phase::Stay, trigger, info, true, guard);
         }
-        if (toB && pairs_[slot].live && pairs_[slot].generation == generation) {
-            NotifySide(*b, *a, b->attachedRigidbody(), a->attachedRigidbody(), Phase::Stay, trigger, info, false);
+        if (toB && guard.Holds()) {
+            NotifySide(*b, *a, rb, ra, Phase::Stay, trigger, info, false, guard);
         }
     }
 }
 
-void ContactTracker::NotifySide(Collider2D& self, Collider2D& other, Rigidbody2D* selfBody, Rigidbody2D* otherBody,
-                                Phase phase, bool trigger, const ContactInfo& info, bool selfIsA) {
+void ContactTracker::NotifySide(Collider2D& self, Collider2D& other, Rigidbody2D* selfBody,
+                                Rigidbody2D* otherBody, Phase phase, bool trigger, const ContactInfo& info,
+                                bool selfIsA, const Guard& guard) {
     Collision2D collision;
     if (!trigger) {
         collision.collider = &other;
@@ -537,23 +564,26 @@ void ContactTracker::NotifySide(Collider2D& self, Collider2D& other, Rigidbody2D
         collision.normal = selfIsA ? Negated(info.normal) : info.normal;
         collision.relativeVelocity = selfIsA ? info.relativeVelocity : Negated(info.relativeVelocity);
     }
-    Weak<Collider2D> keepSelf(self);
-    Weak<Collider2D> keepOther(other);
-    NotifyObject(self.gameObject(), self.state_->listeners, other, phase, trigger, collision);
-    if (selfBody != nullptr && &selfBody->gameObject() != &self.gameObject() && keepSelf && keepOther) {
-        NotifyObject(selfBody->gameObject(), selfBody->state_->listeners, other, phase, trigger, collision);
+    NotifyObject(self.gameObject(), self.state_->listeners, other, phase, trigger, collision, guard);
+    // Listeners on the object of the body that carries the collider hear it too.
+    if (selfBody != nullptr && guard.Holds() && &selfBody->gameObject() != &self.gameObject()) {
+        NotifyObject(selfBody->gameObject(), selfBody->state_->listeners, other, phase, trigger, collision,
+                     guard);
     }
 }
 
 void ContactTracker::NotifyObject(GameObject& object, ListenerCache& cache, Collider2D& other, Phase phase,
-                                  bool trigger, const Collision2D& collision) {
+                                  bool trigger, const Collision2D& collision, const Guard& guard) {
     if (!object.activeInHierarchy() || object.IsDestroying()) {
         return;
     }
-    cache.Refresh(object, round_);
+    cache.Refresh(object, world_.listenerEpoch_);
     const std::vector<ListenerCache::Entry>& entries = cache.entries();
     for (size_t i = 0; i < entries.size(); ++i) {
         const ListenerCache::Entry entry = entries[i];
+        if (i > 0 && (!guard.Holds() || !object.activeInHierarchy())) {
+            return;  // a handler took one of the two away, or deactivated this object
+        }
         if (!entry.component->isActiveAndEnabled() || entry.component->IsDestroying()) {
             continue;
         }
@@ -572,9 +602,6 @@ void ContactTracker::NotifyObject(GameObject& object, ListenerCache& cache, Coll
             }
         } catch (const std::exception& ex) {
             Log::Error("contact call on {} failed: {}", object.name(), ex.what());
-        }
-        if (!object.activeInHierarchy()) {
-            return;  // a handler deactivated its own object
         }
     }
 }

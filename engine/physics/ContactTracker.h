@@ -13,7 +13,6 @@
 
 #include <array>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -50,6 +49,8 @@ private:
     struct Pair {
         Collider2D* a = nullptr;  // the one that came into the world first
         Collider2D* b = nullptr;
+        physics_detail::ColliderState* sa = nullptr;  // their states, for the hot loops
+        physics_detail::ColliderState* sb = nullptr;
         b2Contact* representative = nullptr;  // one touching Box2D contact of the pair, or null
         ContactInfo first;                    // as the pair began to touch in Box2D (when firstValid)
         long long enterStep = -1;
@@ -83,14 +84,6 @@ private:
         ContactInfo info;
     };
 
-    struct Key {
-        Collider2D* a;
-        Collider2D* b;
-        bool operator==(const Key&) const = default;
-    };
-    struct KeyHash {
-        std::size_t operator()(const Key& k) const;
-    };
     struct SlotRef {
         std::uint32_t slot;
         std::uint32_t generation;
@@ -98,7 +91,16 @@ private:
 
     class OverlapQuery;
 
-    static Key KeyOf(Collider2D* x, Collider2D* y);
+    // Whether both colliders of a call are still there: a handler may destroy either at once.
+    struct Guard {
+        const std::vector<Pair>* pairs = nullptr;  // a stay: the pair still live
+        std::uint32_t slot = 0;
+        std::uint32_t generation = 0;
+        const Weak<Collider2D>* a = nullptr;  // a queued call: both handles still set
+        const Weak<Collider2D>* b = nullptr;
+        bool Holds() const;
+    };
+
     std::uint32_t SlotOf(Collider2D* x, Collider2D* y) const;  // kNone if no such pair
     std::uint32_t FindOrCreate(Collider2D* x, Collider2D* y, bool trigger);
     void Free(std::uint32_t slot);
@@ -111,12 +113,12 @@ private:
     void Drain();
     void DeliverStays(long long step);
     void Deliver(const Event& e);
-    void NotifySide(Collider2D& self, Collider2D& other, Rigidbody2D* selfBody, Rigidbody2D* otherBody, Phase phase,
-                    bool trigger, const ContactInfo& info, bool selfIsA);
-    void NotifyObject(GameObject& object, physics_detail::ListenerCache& cache, Collider2D& other, Phase phase,
-                      bool trigger, const Collision2D& collision);
+    void NotifySide(Collider2D& self, Collider2D& other, Rigidbody2D* selfBody, Rigidbody2D* otherBody,
+                    Phase phase, bool trigger, const ContactInfo& info, bool selfIsA, const Guard& guard);
+    void NotifyObject(GameObject& object, physics_detail::ListenerCache& cache, Collider2D& other,
+                      Phase phase, bool trigger, const Collision2D& collision, const Guard& guard);
     bool WantsStay(const Pair& p) const;
-    bool HasListeners(Collider2D& c);
+    bool HasListeners(Collider2D& c, physics_detail::ColliderState& s);
     void CurrentInfo(const Pair& p, ContactInfo& out) const;
     static bool ShapeInfo(Collider2D& a, Collider2D& b, ContactInfo& out);
     static Vec2 VelocityOf(const Collider2D& c);
@@ -126,12 +128,9 @@ private:
     PhysicsWorld& world_;
     std::vector<Pair> pairs_;
     std::vector<std::uint32_t> free_;
-    std::unordered_map<Key, std::uint32_t, KeyHash> index_;
     std::vector<std::uint32_t> dirty_;
     std::vector<SlotRef> overlapList_;
-    std::vector<physics_detail::BodyState*> dirtyBodies_;
     std::vector<Event> queue_;
-    std::uint32_t round_ = 1;
     bool delivering_ = false;
 };
 

@@ -13,7 +13,9 @@ float Placement2D::MaxAxisScale() const {
 }
 
 bool NearlyEqual(const Placement2D& a, const Placement2D& b) {
-    auto near = [](float x, float y) { return std::fabs(x - y) <= 1e-5f * (1 + std::max(std::fabs(x), std::fabs(y))); };
+    auto near = [](float x, float y) {
+        return std::fabs(x - y) <= 1e-5f * (1 + std::max(std::fabs(x), std::fabs(y)));
+    };
     return near(a.m00, b.m00) && near(a.m01, b.m01) && near(a.m10, b.m10) && near(a.m11, b.m11) &&
            near(a.tx, b.tx) && near(a.ty, b.ty);
 }
@@ -36,33 +38,20 @@ Pose2D PoseOf(Vec3 position, Quat rotation, Vec3 scale) {
     }
     const float c = std::cos(pose.angle);
     const float s = std::sin(pose.angle);
-    pose.shape = {c * w.m00 + s * w.m10, c * w.m01 + s * w.m11, -s * w.m00 + c * w.m10, -s * w.m01 + c * w.m11,
-                  0, 0};
+    pose.shape = {
+        c * w.m00 + s * w.m10, c * w.m01 + s * w.m11, -s * w.m00 + c * w.m10, -s * w.m01 + c * w.m11, 0, 0};
     return pose;
 }
 
-void ListenerCache::Refresh(const GameObject& object, std::uint32_t round) {
-    if (valid_ && round_ == round) {
+void ListenerCache::Refresh(const GameObject& object, std::uint32_t epoch) {
+    if (epoch_ == epoch) {
         return;
     }
-    const auto& components = object.components();
-    bool same = valid_ && seen_.size() == components.size();
-    for (size_t i = 0; same && i < components.size(); ++i) {
-        const Component& c = *components[i];
-        same = seen_[i].component == &c && typeid(c) == *seen_[i].type;
-    }
-    round_ = round;
-    valid_ = true;
-    if (same) {
-        return;
-    }
-    seen_.clear();
+    epoch_ = epoch;
     entries_.clear();
-    for (const auto& owned : components) {
-        Component& c = *owned;
-        seen_.push_back({&c, &typeid(c)});
-        if (auto* l = dynamic_cast<ContactListener2D*>(&c)) {
-            entries_.push_back({&c, l});
+    for (const auto& owned : object.components()) {
+        if (auto* l = dynamic_cast<ContactListener2D*>(owned.get())) {
+            entries_.push_back({owned.get(), l});
         }
     }
 }

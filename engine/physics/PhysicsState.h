@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -46,9 +45,8 @@ Pose2D PoseOf(Vec3 position, Quat rotation, Vec3 scale);
 /// Maps an object's local xy to world xy (through its world rotation and scale).
 Placement2D WorldPlacement(Vec3 position, Quat rotation, Vec3 scale);
 
-/// The contact listeners among an object's components, checked against the component list at most once
-/// per round of calls. An entry is recognised by its address and dynamic type, so a component freed and
-/// another made at the same address still reads as a change.
+/// The contact listeners among an object's components. Listeners never change objects, so the list
+/// holds until a listener is made or destroyed anywhere, which moves the world's listener epoch on.
 class ListenerCache {
 public:
     struct Entry {
@@ -56,19 +54,14 @@ public:
         ContactListener2D* listener;
     };
 
-    /// Brings the cache up to date with `object` unless it already is for `round`.
-    void Refresh(const GameObject& object, std::uint32_t round);
+    /// Brings the cache up to date with `object` unless it already is for `epoch`.
+    void Refresh(const GameObject& object, std::uint32_t epoch);
     const std::vector<Entry>& entries() const { return entries_; }
+    void Invalidate() { epoch_ = 0; }
 
 private:
-    struct Seen {
-        const Component* component;
-        const std::type_info* type;
-    };
-    std::vector<Seen> seen_;
     std::vector<Entry> entries_;
-    std::uint32_t round_ = 0;
-    bool valid_ = false;
+    std::uint32_t epoch_ = 0;  // 0: never filled
 };
 
 /// A Box2D body and the transform it follows. Owned by its Rigidbody2D, or by the one collider it carries
@@ -78,23 +71,24 @@ struct BodyState {
     GameObject* object = nullptr;
     Rigidbody2D* rigidbody = nullptr;
     std::vector<Collider2D*> colliders;
-    int index = -1;                // in PhysicsWorld::bodies_
-    int descendantColliders = 0;   // colliders on objects below `object`
+    int index = -1;               // in PhysicsWorld::bodies_
+    int descendantColliders = 0;  // colliders on objects below `object`
     // The transform as last exchanged with the body.
     Vec3 position;
     Quat rotation;
     Vec3 scale{1, 1, 1};
-    float angle = 0;               // radians: the body angle that goes with `rotation`
-    b2Vec2 bodyPosition{0, 0};     // the body position that goes with `position`
-    Placement2D shape;             // the object's local xy to the body frame, without the turn
-    bool overlapDirty = true;      // a non-dynamic body whose overlaps need a fresh look
-    bool movedByCode = false;      // a non-dynamic body that code has moved since it came into the world
-    ListenerCache listeners;       // of `object`, for colliders on objects below it
+    float angle = 0;            // radians: the body angle that goes with `rotation`
+    b2Vec2 bodyPosition{0, 0};  // the body position that goes with `position`
+    Placement2D shape;          // the object's local xy to the body frame, without the turn
+    Quat turnBase;              // `rotation` with the body's turn about z taken out
+    bool overlapDirty = false;  // listed in PhysicsWorld::overlapDirty_: its overlaps need a fresh look
+    bool movedByCode = false;   // a non-dynamic body that code has moved since it came into the world
+    ListenerCache listeners;    // of `object`, for colliders on objects below it
     // MovePosition / MoveRotation waiting for the next step.
     bool movePosition = false;
     bool moveRotation = false;
     Vec2 moveTarget;
-    float moveAngle = 0;           // radians
+    float moveAngle = 0;  // radians
     bool restoreVelocity = false;
     b2Vec2 savedVelocity{0, 0};
     float savedAngularVelocity = 0;
@@ -105,12 +99,16 @@ struct ColliderState {
     BodyState* body = nullptr;
     std::unique_ptr<BodyState> ownBody;  // the static body of a collider that no Rigidbody2D carries
     std::vector<b2Fixture*> fixtures;
-    Placement2D placement;               // collider object's local xy to the body frame, at the last build
-    int layer = 0;                       // the object's layer, at the last filter update
-    std::uint32_t order = 0;             // when it first came into the world; later is nearer the front
-    bool pending = false;                // waits for the world to put it on its body
-    bool movedByCode = false;            // code has moved it while it was fixed or on a non-dynamic body
-    ListenerCache listeners;             // of the collider's object
+    Placement2D placement;             // collider object's local xy to the body frame, at the last build
+    int layer = 0;                     // the object's layer (clamped to 0..31), at the last filter update
+    int rawLayer = 0;                  // the object's layer as it read then
+    std::uint32_t order = 0;           // when it first came into the world; later is nearer the front
+    bool pending = false;              // waits for the world to put it on its body
+    bool movedByCode = false;          // code has moved it while it was fixed or on a non-dynamic body
+    ListenerCache listeners;           // of the collider's object
+    std::vector<std::uint32_t> pairs;  // slots of the contact pairs it is in
+    std::uint32_t hearingEpoch = 0;    // `hearing` holds for this listener epoch
+    bool hearing = false;              // listeners on its object or its body's object
 };
 
 inline Collider2D* ColliderOf(b2Fixture* f) {

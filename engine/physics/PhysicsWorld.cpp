@@ -59,7 +59,8 @@ b2BodyType ToBox2D(RigidbodyType2D type) {
 // Creates the fixtures of one collider from its shapes, mapped into the body frame.
 class FixtureBuilder final : public ShapeSink {
 public:
-    FixtureBuilder(b2Body& body, Collider2D& collider, const Placement2D& toBody, std::vector<b2Fixture*>& out)
+    FixtureBuilder(b2Body& body, Collider2D& collider, const Placement2D& toBody,
+                   std::vector<b2Fixture*>& out)
         : body_(body), collider_(collider), toBody_(toBody), out_(out) {}
 
     void AddCircle(Vec2 center, float radius) override {
@@ -130,6 +131,25 @@ private:
     std::vector<b2Fixture*>& out_;
 };
 
+// The turn about z by the angle whose cosine and sine Box2D keeps: the half angle without trigonometry.
+Quat TurnOf(const b2Rot& r) {
+    float ch;
+    float sh;
+    if (r.c >= 0) {
+        ch = std::sqrt(0.5f * (1 + r.c));
+        sh = r.s / (2 * ch);
+    } else {
+        sh = std::copysign(std::sqrt(0.5f * (1 - r.c)), r.s);
+        ch = r.s / (2 * sh);
+    }
+    return {0, 0, sh, ch};
+}
+
+// `rotation` with a turn of `angle` radians about z taken out.
+Quat WithoutTurn(Quat rotation, float angle) {
+    return Quat{0, 0, -std::sin(angle / 2), std::cos(angle / 2)} * rotation;
+}
+
 // Wakes the dynamic bodies whose fixtures overlap a box.
 class WakeQuery final : public b2QueryCallback {
 public:
@@ -196,13 +216,16 @@ PhysicsWorld::~PhysicsWorld() {
         for (Collider2D* c : s->colliders) {
             c->state_->body = nullptr;
             c->state_->fixtures.clear();
+            c->state_->pairs.clear();
         }
         s->colliders.clear();
         s->descendantColliders = 0;
         s->body = nullptr;
         s->index = -1;
+        s->overlapDirty = false;
     }
     bodies_.clear();
+    overlapDirty_.clear();
     contacts_.reset();
     world_.reset();
     g_current = nullptr;
@@ -297,7 +320,7 @@ void PhysicsWorld::RefilterAll() {
                 f->Refilter();
             }
         }
-        s->overlapDirty = true;
+        MarkOverlapDirty(*s);
         WakeAround(*s);
     }
 }
@@ -371,11 +394,12 @@ void PhysicsWorld::SyncBodyFromTransform(BodyState& s) {
         s.scale = sc;
         s.angle = pose.angle;
         s.shape = pose.shape;
+        s.turnBase = WithoutTurn(q, pose.angle);
         s.bodyPosition = {pose.position.x, pose.position.y};
         s.body->SetTransform(s.bodyPosition, s.angle);
         if (s.body->GetType() != b2_dynamicBody) {
             s.movedByCode = true;
-            s.overlapDirty = true;
+            MarkOverlapDirty(s);
             for (Collider2D* c : s.colliders) {
                 c->state_->movedByCode = true;
             }
@@ -391,12 +415,13 @@ void PhysicsWorld::SyncBodyFromTransform(BodyState& s) {
     for (size_t k = 0; k < s.colliders.size(); ++k) {
         Collider2D& c = *s.colliders[k];
         ColliderState& cs = *c.state_;
-        if (const int layer = LayerIndex(c.gameObject().layer()); layer != cs.layer) {
-            cs.layer = layer;
+        if (const int raw = c.gameObject().layer(); raw != cs.rawLayer) {
+            cs.rawLayer = raw;
+            cs.layer = LayerIndex(raw);
             for (b2Fixture* f : cs.fixtures) {
                 f->Refilter();
             }
-            s.overlapDirty = true;
+            MarkOverlapDirty(s);
             WakeAround(s);
         }
         if (s.descendantColliders > 0 && &c.gameObject() != s.object) {
@@ -423,16 +448,15 @@ void PhysicsWorld::SyncToTransforms() {
         Transform& t = s->object->transform();
         t.SetPosition({bp.x, bp.y, s->position.z});
         if (a != s->angle) {
-            // Turn about world z, so that an object mirrored about y stays mirrored.
-            t.SetRotation(Quat::AngleAxis((a - s->angle) * kRad2Deg, {0, 0, 1}) * s->rotation);
+            // Turned about world z, so that an object mirrored about y stays mirrored.
+            t.SetRotation(TurnOf(b->GetTransform().q) * s->turnBase);
+            s->rotation = t.rotation();
         }
-        s->position = t.position();
-        s->rotation = t.rotation();
-        s->scale = t.lossyScale();
+        s->position = t.position();  // the scale stays as it was
         s->bodyPosition = bp;
         s->angle = a;
         if (b->GetType() == b2_kinematicBody) {
-            s->overlapDirty = true;
+            MarkOverlapDirty(*s);
         }
     }
 }
@@ -452,7 +476,7 @@ void PhysicsWorld::ApplyMoves(float dt) {
             if (b2Distance(p, target) > 0.9f * b2_maxTranslation) {
                 // Farther than Box2D lets a body travel in one step: placed there instead.
                 b->SetTransform(target, b->GetAngle());
-                s->overlapDirty = true;
+                MarkOverlapDirty(*s);
                 WakeAround(*s);
             } else {
                 b2Vec2 v = (1 / dt) * (target - p);
@@ -525,7 +549,8 @@ void PhysicsWorld::MarkForAttach(Collider2D& c) {
 Rigidbody2D* PhysicsWorld::CarrierOf(const Collider2D& c) const {
     for (const GameObject* g = &c.gameObject(); g != nullptr; g = g->parent()) {
         for (const auto& owned : g->components()) {
-            if (auto* rb = dynamic_cast<Rigidbody2D*>(owned.get()); rb != nullptr && rb->state_ && rb->state_->body) {
+            if (auto* rb = dynamic_cast<Rigidbody2D*>(owned.get());
+                rb != nullptr && rb->state_ && rb->state_->body) {
                 return rb;
             }
         }
@@ -562,10 +587,14 @@ void PhysicsWorld::Attach(Collider2D& c) {
     if (&c.gameObject() != target->object) {
         ++target->descendantColliders;
     }
-    cs.layer = LayerIndex(c.gameObject().layer());
+    cs.rawLayer = c.gameObject().layer();
+    cs.layer = LayerIndex(cs.rawLayer);
+    cs.listeners.Invalidate();  // caches from another world, or another body, count for nothing
+    cs.hearingEpoch = 0;
+    cs.pairs.reserve(16);  // room for the contacts of a busy step, made once
     BuildFixtures(c);
     ApplyMass(*target);
-    target->overlapDirty = true;
+    MarkOverlapDirty(*target);
     WakeAround(*target);
 }
 
@@ -590,7 +619,7 @@ void PhysicsWorld::Detach(Collider2D& c) {
         DestroyBody(*s);
     } else {
         ApplyMass(*s);
-        s->overlapDirty = true;
+        MarkOverlapDirty(*s);
     }
 }
 
@@ -606,7 +635,7 @@ Placement2D PhysicsWorld::PlacementOf(const Collider2D& c, const BodyState& s) c
     const float sn = std::sin(angle);
     const float dx = w.tx - origin.x;
     const float dy = w.ty - origin.y;
-    return {cs * w.m00 + sn * w.m10, cs * w.m01 + sn * w.m11, -sn * w.m00 + cs * w.m10,
+    return {cs * w.m00 + sn * w.m10,  cs * w.m01 + sn * w.m11, -sn * w.m00 + cs * w.m10,
             -sn * w.m01 + cs * w.m11, cs * dx + sn * dy,       -sn * dx + cs * dy};
 }
 
@@ -633,7 +662,7 @@ void PhysicsWorld::RebuildFixtures(Collider2D& c) {
     cs.fixtures.clear();
     BuildFixtures(c);
     ApplyMass(*s);
-    s->overlapDirty = true;
+    MarkOverlapDirty(*s);
     WakeAround(*s);
 }
 
@@ -645,8 +674,8 @@ void PhysicsWorld::CreateBody(BodyState& s, int type) {
     const physics_detail::Pose2D pose = physics_detail::PoseOf(s.position, s.rotation, s.scale);
     s.angle = pose.angle;
     s.shape = pose.shape;
+    s.turnBase = WithoutTurn(s.rotation, pose.angle);
     s.bodyPosition = {pose.position.x, pose.position.y};
-    s.overlapDirty = true;
     s.movedByCode = false;
     s.descendantColliders = 0;
     b2BodyDef def;
@@ -657,6 +686,15 @@ void PhysicsWorld::CreateBody(BodyState& s, int type) {
     s.body = world_->CreateBody(&def);
     s.index = static_cast<int>(bodies_.size());
     bodies_.push_back(&s);
+    s.overlapDirty = false;
+    MarkOverlapDirty(s);
+}
+
+void PhysicsWorld::MarkOverlapDirty(BodyState& s) {
+    if (!s.overlapDirty) {
+        s.overlapDirty = true;
+        overlapDirty_.push_back(&s);
+    }
 }
 
 void PhysicsWorld::DestroyBody(BodyState& s) {
@@ -666,6 +704,10 @@ void PhysicsWorld::DestroyBody(BodyState& s) {
     WakeAround(s);
     world_->DestroyBody(s.body);
     s.body = nullptr;
+    if (s.overlapDirty) {
+        s.overlapDirty = false;
+        std::erase(overlapDirty_, &s);
+    }
     BodyState* last = bodies_.back();
     bodies_[static_cast<size_t>(s.index)] = last;
     last->index = s.index;
@@ -717,6 +759,7 @@ void PhysicsWorld::BodyEnabled(Rigidbody2D& rb) {
     }
     s.object = &rb.gameObject();
     s.rigidbody = &rb;
+    s.listeners.Invalidate();
     CreateBody(s, ToBox2D(rb.type_));
     rb.ApplySettings();
     s.body->SetEnabled(rb.simulated_);
@@ -757,7 +800,7 @@ void PhysicsWorld::BodyTypeChanged(Rigidbody2D& rb) {
     BodyState& s = *rb.state_;
     s.body->SetType(ToBox2D(rb.type_));
     ApplyMass(s);
-    s.overlapDirty = true;
+    MarkOverlapDirty(s);
     WakeAround(s);
 }
 
@@ -772,7 +815,7 @@ void PhysicsWorld::BodySimulatedChanged(Rigidbody2D& rb) {
         contacts_->DeliverQueued();
     } else {
         s.body->SetEnabled(true);
-        s.overlapDirty = true;
+        MarkOverlapDirty(s);
         WakeAround(s);
     }
 }

@@ -114,6 +114,7 @@ public:
 
 private:
     friend class Collider2D;
+    friend class ContactListener2D;
     friend class ContactTracker;
     friend class Rigidbody2D;
     friend class physics_detail::LayerFilter;
@@ -124,6 +125,26 @@ private:
         int layerMask = kAllLayers;
         bool triggers = true;
     };
+
+    /// A listener was made (`made`) or destroyed: the listener caches are out of date. A listener made
+    /// now may not be on its object yet, so the next round of calls looks once more.
+    void ListenersChanged(bool made) {
+        NextListenerEpoch();
+        listenerMade_ = listenerMade_ || made;
+    }
+    /// At the start of a round of calls; returns the epoch the round uses.
+    std::uint32_t SettleListeners() {
+        if (listenerMade_) {
+            listenerMade_ = false;
+            NextListenerEpoch();
+        }
+        return listenerEpoch_;
+    }
+    void NextListenerEpoch() {
+        if (++listenerEpoch_ == 0) {
+            listenerEpoch_ = 1;  // 0 marks a cache never filled
+        }
+    }
 
     // Stepping.
     void FixedStep();
@@ -162,6 +183,8 @@ private:
     void CreateBody(BodyState& s, int type);
     void DestroyBody(BodyState& s);
     void ApplyMass(BodyState& s);
+    /// The body's overlaps with other non-dynamic bodies need a fresh look after this step.
+    void MarkOverlapDirty(BodyState& s);
     void WakeAround(BodyState& s);
 
     // Queries.
@@ -176,7 +199,8 @@ private:
     std::array<std::uint32_t, kLayerCount> matrix_;  // bit b of row a: layers a and b meet
     std::array<std::string, kLayerCount> layerNames_;
     std::vector<BodyState*> bodies_;
-    std::vector<Collider2D*> pending_;  // waiting to be put on their body
+    std::vector<BodyState*> overlapDirty_;  // bodies marked by MarkOverlapDirty
+    std::vector<Collider2D*> pending_;      // waiting to be put on their body
     std::vector<Collider2D*> attaching_;
     bool movesQueued_ = false;
     std::uint32_t nextOrder_ = 1;
@@ -184,6 +208,8 @@ private:
     Weak<GameObject> pointerObject_;
     long long stepCount_ = 0;
     long long querySyncFrame_ = -1;
+    std::uint32_t listenerEpoch_ = 1;
+    bool listenerMade_ = false;
     std::vector<Collider2D*> scratch_;
 };
 

@@ -24,8 +24,8 @@ private:
     void Decompose();
 
     std::vector<Vec2> points_;
-    std::vector<Vec2> pieces_;         // convex pieces, one after another
-    std::vector<int> pieceSizes_;      // points in each piece
+    std::vector<Vec2> pieces_;     // convex pieces, one after another
+    std::vector<int> pieceSizes_;  // points in each piece
 };
 
 }  // namespace engine

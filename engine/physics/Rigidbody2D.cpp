@@ -1,7 +1,7 @@
 #include "engine/physics/Rigidbody2D.h"
 
-#include "engine/physics/PhysicsState.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/PhysicsState.h"
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
@@ -161,7 +161,8 @@ void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
         return;
     }
     // Out of the world the inertia is unknown: an angular impulse waits too, as a torque of one step.
-    pendingTorque_ += mode == ForceMode2D::Force ? torque : torque / std::max(1e-6f, engine().time().fixedDeltaTime);
+    pendingTorque_ +=
+        mode == ForceMode2D::Force ? torque : torque / std::max(1e-6f, engine().time().fixedDeltaTime);
 }
 
 void Rigidbody2D::MovePosition(Vec2 position) {

@@ -202,8 +202,8 @@ TEST_F(ContactTest, RemovingEitherSideEndsTheContact) {
         {"mover's parent deactivated",
          [](engine::Engine&, engine::GameObject& m, engine::GameObject&) { m.parent()->SetActive(false); }, 0,
          1},
-        {"mover's object destroyed", [](engine::Engine& e, engine::GameObject& m, engine::GameObject&) { e.Destroy(m); },
-         0, 1},
+        {"mover's object destroyed",
+         [](engine::Engine& e, engine::GameObject& m, engine::GameObject&) { e.Destroy(m); }, 0, 1},
         {"mover's collider destroyed",
          [](engine::Engine& e, engine::GameObject& m, engine::GameObject&) {
              e.Destroy(*m.GetComponent<engine::Collider2D>());
@@ -219,8 +219,8 @@ TEST_F(ContactTest, RemovingEitherSideEndsTheContact) {
              t.GetComponent<engine::Collider2D>()->SetEnabled(false);
          },
          1, 1},
-        {"target destroyed", [](engine::Engine& e, engine::GameObject&, engine::GameObject& t) { e.Destroy(t); }, 1,
-         0},
+        {"target destroyed",
+         [](engine::Engine& e, engine::GameObject&, engine::GameObject& t) { e.Destroy(t); }, 1, 0},
     };
     physics.SetGravity({0, 0});
     for (bool trigger : {true, false}) {
@@ -286,14 +286,16 @@ TEST_F(ContactTest, TheLayerMatrixDecidesWhoMeets) {
         int targetLayer;
         bool meet;
     };
-    const Case cases[] = {{0, 0, true}, {8, 9, false}, {9, 8, false}, {8, 8, true}, {8, 10, true}, {31, 9, true}};
+    const Case cases[] = {{0, 0, true}, {8, 9, false}, {9, 8, false},
+                          {8, 8, true}, {8, 10, true}, {31, 9, true}};
     physics.SetGravity({0, 0});
     physics.SetLayerCollision(8, 9, false);
     EXPECT_FALSE(physics.GetLayerCollision(9, 8));
     EXPECT_TRUE(physics.GetLayerCollision(8, 8));
     for (const Case& c : cases) {
         for (bool trigger : {true, false}) {
-            SCOPED_TRACE(::testing::Message() << c.moverLayer << " vs " << c.targetLayer << (trigger ? " trigger" : ""));
+            SCOPED_TRACE(::testing::Message()
+                         << c.moverLayer << " vs " << c.targetLayer << (trigger ? " trigger" : ""));
             engine::GameObject& target = BoxAt("target", {0, 0}, {1, 1}, trigger);
             target.SetLayer(c.targetLayer);
             engine::GameObject& mover = BoxAt("mover", {0.2f, 0}, {0.5f, 0.5f});
@@ -341,7 +343,9 @@ TEST_F(ContactTest, HandlersMayDestroyDisableAndCreateAnything) {
          [](ContactTest& t, engine::GameObject&, engine::Collider2D& o) { t.engine.Destroy(o.gameObject()); },
          {"mover.triggerEnter(target)", "mover.triggerExit(target)", "target.triggerEnter(mover)"}},
         {"destroys the other object at once",
-         [](ContactTest& t, engine::GameObject&, engine::Collider2D& o) { t.engine.DestroyImmediate(o.gameObject()); },
+         [](ContactTest& t, engine::GameObject&, engine::Collider2D& o) {
+             t.engine.DestroyImmediate(o.gameObject());
+         },
          {"mover.triggerEnter(target)", "target.triggerEnter(mover)"}},
         {"destroys its own object",
          [](ContactTest& t, engine::GameObject& self, engine::Collider2D&) { t.engine.Destroy(self); },

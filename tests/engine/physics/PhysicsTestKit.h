@@ -30,7 +30,9 @@ using Journal = std::vector<std::string>;
 
 /// Writes "<object>.<call>(<other object>)" for contact calls and "<object>.<call>" for pointer calls,
 /// counts each call, and keeps the step of each call and the last collision.
-class Recorder : public engine::Component, public engine::ContactListener2D, public engine::PointerListener2D {
+class Recorder : public engine::Component,
+                 public engine::ContactListener2D,
+                 public engine::PointerListener2D {
 public:
     explicit Recorder(Journal& journal) : journal_(journal) {}
 

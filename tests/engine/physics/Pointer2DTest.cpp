@@ -42,9 +42,13 @@ TEST_F(Pointer2DTest, PressDragAndRelease) {
         Journal heard;
     };
     const Case cases[] = {
-        {"released over itself", {0.3f, 0}, {"box.down", "box.drag", "box.drag", "box.drag", "box.upAsButton", "box.up"}},
+        {"released over itself",
+         {0.3f, 0},
+         {"box.down", "box.drag", "box.drag", "box.drag", "box.upAsButton", "box.up"}},
         {"released elsewhere", {3, 3}, {"box.down", "box.drag", "box.drag", "box.drag", "box.up"}},
-        {"released over another collider in front", {2, 0}, {"box.down", "box.drag", "box.drag", "box.drag", "box.up"}},
+        {"released over another collider in front",
+         {2, 0},
+         {"box.down", "box.drag", "box.drag", "box.drag", "box.up"}},
     };
     Record(BoxAt("box", {0, 0}, {5, 1}));
     Record(BoxAt("other", {2, 0, -1}));

@@ -44,12 +44,30 @@ TEST_F(RaycastTest, TheNearestColliderOnTheMaskIsHit) {
         float at;         // distance of the hit
     };
     const Case cases[] = {
-        {"everything", {0, 0}, {1, 0}, PhysicsWorld::kInfinity, PhysicsWorld::kDefaultRaycastLayers, "near", 2},
-        {"direction of any length", {0, 0}, {40, 0}, PhysicsWorld::kInfinity, PhysicsWorld::kAllLayers, "near", 2},
+        {"everything",
+         {0, 0},
+         {1, 0},
+         PhysicsWorld::kInfinity,
+         PhysicsWorld::kDefaultRaycastLayers,
+         "near",
+         2},
+        {"direction of any length",
+         {0, 0},
+         {40, 0},
+         PhysicsWorld::kInfinity,
+         PhysicsWorld::kAllLayers,
+         "near",
+         2},
         {"past the first layer", {0, 0}, {1, 0}, 20, Mask({9, 10}), "zone", 4},
         {"only the ball", {0, 0}, {1, 0}, 20, Mask({10}), "ball", 6.5f},
         {"too short", {0, 0}, {1, 0}, 1.5f, PhysicsWorld::kAllLayers, nullptr, 0},
-        {"ignore raycast only when asked", {8, 0}, {1, 0}, 5, PhysicsWorld::kDefaultRaycastLayers, nullptr, 0},
+        {"ignore raycast only when asked",
+         {8, 0},
+         {1, 0},
+         5,
+         PhysicsWorld::kDefaultRaycastLayers,
+         nullptr,
+         0},
         {"ignore raycast asked for", {8, 0}, {1, 0}, 5, PhysicsWorld::kAllLayers, "ignored", 1},
         {"backwards", {6, 0}, {-1, 0}, 10, Mask({8}), "near", 3},
         {"missing above", {0, 2}, {1, 0}, 20, PhysicsWorld::kAllLayers, nullptr, 0},
@@ -102,7 +120,8 @@ TEST_F(RaycastTest, PointAndCircleQueriesListFrontFirst) {
     EXPECT_EQ(names(physics.OverlapPoint({2.5f, 0})), (Names{"front", "later", "near", "back"}));
     EXPECT_EQ(physics.OverlapPointFirst({2.5f, 0})->name(), "front");
     EXPECT_EQ(physics.OverlapPointFirst({2.5f, 0}, Mask({9})), nullptr);
-    EXPECT_EQ(names(physics.OverlapCircle({3.5f, 0}, 0.6f, PhysicsWorld::kAllLayers)), (Names{"zone", "near"}));
+    EXPECT_EQ(names(physics.OverlapCircle({3.5f, 0}, 0.6f, PhysicsWorld::kAllLayers)),
+              (Names{"zone", "near"}));
     EXPECT_EQ(names(physics.OverlapCircle({6, 0}, 0.4f, PhysicsWorld::kAllLayers)), (Names{}));
 }
 
