@@ -43,10 +43,15 @@ TEST_F(SubsystemsTest, TheUiEventSystemIsAPersistentObject) {
     Subsystems sys(engine_);
     engine_.RegisterScene("S", [](Scene& s) { s.CreateObject("Thing"); });
     engine_.LoadSceneNow("S");
-    ASSERT_EQ(engine_.persistentScene().rootCount(), 1u);
-    GameObject* kept = engine_.persistentScene().root(0);
-    EXPECT_NE(kept->GetComponent<EventSystem>(), nullptr);
-    EXPECT_EQ(sys.ui().eventSystem(), kept->GetComponent<EventSystem>());
+    // The kept objects of the run's systems (the physics pointer dispatcher too): one carries the events.
+    EventSystem* kept = nullptr;
+    for (size_t i = 0; i < engine_.persistentScene().rootCount(); ++i) {
+        if (auto* es = engine_.persistentScene().root(i)->GetComponent<EventSystem>()) {
+            kept = es;
+        }
+    }
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(sys.ui().eventSystem(), kept);
 }
 
 TEST_F(SubsystemsTest, UiSpriteSizesComeFromTheRendererWithoutDrawing) {
