@@ -62,7 +62,11 @@ float Fraction(const Key& a, const Key& b, float time) {
 
 }  // namespace
 
-float SampleTrack(std::span<const FloatKey> keys, float time, float fallback) {
+namespace {
+
+// The value of a track of blended keys at `time`: held before the first key and after the last.
+template <class Key, class V, class Blend>
+V SampleBlended(std::span<const Key> keys, float time, V fallback, Blend blend) {
     if (keys.empty()) {
         return fallback;
     }
@@ -74,23 +78,19 @@ float SampleTrack(std::span<const FloatKey> keys, float time, float fallback) {
     if (n + 1 >= keys.size()) {
         return keys.back().value;
     }
-    return Lerp(keys[n].value, keys[n + 1].value, Fraction(keys[n], keys[n + 1], time));
+    return blend(keys[n].value, keys[n + 1].value, Fraction(keys[n], keys[n + 1], time));
+}
+
+}  // namespace
+
+float SampleTrack(std::span<const FloatKey> keys, float time, float fallback) {
+    return SampleBlended(keys, time, fallback, [](float a, float b, float f) { return Lerp(a, b, f); });
 }
 
 Vec2 SampleTrack(std::span<const Vec2Key> keys, float time, Vec2 fallback) {
-    if (keys.empty()) {
-        return fallback;
-    }
-    std::ptrdiff_t i = KeyBefore(keys, time);
-    if (i < 0) {
-        return keys.front().value;
-    }
-    auto n = static_cast<std::size_t>(i);
-    if (n + 1 >= keys.size()) {
-        return keys.back().value;
-    }
-    float f = Fraction(keys[n], keys[n + 1], time);
-    return {Lerp(keys[n].value.x, keys[n + 1].value.x, f), Lerp(keys[n].value.y, keys[n + 1].value.y, f)};
+    return SampleBlended(keys, time, fallback, [](Vec2 a, Vec2 b, float f) {
+        return Vec2{Lerp(a.x, b.x, f), Lerp(a.y, b.y, f)};
+    });
 }
 
 int SampleTrack(std::span<const IntKey> keys, float time, int fallback) {
