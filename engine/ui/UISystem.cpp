@@ -149,31 +149,40 @@ UISystem* UISystem::Current() {
     return g_current;
 }
 
-void UISystem::AddCanvas(Canvas& c) {
-    for (const auto& w : canvases_) {
-        if (w.Get() == &c) {
+namespace {
+
+template <class T>
+void AddOnce(std::vector<Weak<T>>& list, T& item) {
+    for (const auto& w : list) {
+        if (w.Get() == &item) {
             return;
         }
     }
-    canvases_.emplace_back(&c);
+    list.emplace_back(&item);
+}
+
+// Drops `item` and, while at it, entries whose target is gone.
+template <class T>
+void RemoveWithGone(std::vector<Weak<T>>& list, T& item) {
+    std::erase_if(list, [&item](const Weak<T>& w) { return w.Get() == nullptr || w.Get() == &item; });
+}
+
+}  // namespace
+
+void UISystem::AddCanvas(Canvas& c) {
+    AddOnce(canvases_, c);
 }
 
 void UISystem::RemoveCanvas(Canvas& c) {
-    std::erase_if(canvases_, [&c](const Weak<Canvas>& w) { return w.Get() == nullptr || w.Get() == &c; });
+    RemoveWithGone(canvases_, c);
 }
 
 void UISystem::AddEventSystem(EventSystem& e) {
-    for (const auto& w : eventSystems_) {
-        if (w.Get() == &e) {
-            return;
-        }
-    }
-    eventSystems_.emplace_back(&e);
+    AddOnce(eventSystems_, e);
 }
 
 void UISystem::RemoveEventSystem(EventSystem& e) {
-    std::erase_if(eventSystems_,
-                  [&e](const Weak<EventSystem>& w) { return w.Get() == nullptr || w.Get() == &e; });
+    RemoveWithGone(eventSystems_, e);
 }
 
 EventSystem* UISystem::eventSystem() const {
