@@ -44,7 +44,7 @@ struct Layout {
 
 Layout MakeLayout(int bodies) {
     Layout l;
-    l.width = bodies <= 50 ? 6.0f : 16.0f;
+    l.width = bodies <= 50 ? 6.0f : 32.0f;  // a pile a few bodies deep
     l.paddleLength = l.width * 0.7f;
     const int columns = static_cast<int>((l.width - 1) / 0.5f);
     for (int i = 0; i < bodies; ++i) {

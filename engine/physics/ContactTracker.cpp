@@ -8,7 +8,6 @@
 #include "engine/physics/Rigidbody2D.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace engine {
 
@@ -138,16 +137,6 @@ std::uint32_t ContactTracker::FindOrCreate(Collider2D* x, Collider2D* y, bool tr
     p.sb = y->state_.get();
     p.live = true;
     p.trigger = trigger;
-    for (auto* st : {p.sa, p.sb}) {
-        if (st->pairs.size() >= 16) {
-            static int n = 0;
-            if (++n < 12) {
-                int touching = 0, dirty = 0, active = 0, ov = 0, tts = 0;
-                for (auto sl : st->pairs) { touching += pairs_[sl].touching > 0; dirty += pairs_[sl].dirty; active += pairs_[sl].active; ov += pairs_[sl].overlap; tts += pairs_[sl].touchedThisStep; }
-                fprintf(stderr, "big %s %zu touching %d dirty %d active %d overlap %d tts %d\n", (st == p.sa ? p.a : p.b)->name().c_str(), st->pairs.size(), touching, dirty, active, ov, tts);
-            }
-        }
-    }
     p.sa->pairs.push_back(slot);
     p.sb->pairs.push_back(slot);
     return slot;
@@ -468,6 +457,9 @@ void ContactTracker::Deliver(const Event& e) {
     }
     if (e.slot < pairs_.size() && pairs_[e.slot].live && pairs_[e.slot].generation == e.generation) {
         pairs_[e.slot].announced = true;
+        if (hearingEpoch_ == world_.listenerEpoch_ && (HasListeners(a, *a.state_) || HasListeners(b, *b.state_))) {
+            hearing_.push_back({e.slot, e.generation});
+        }
     }
     ContactInfo info = e.info;
     if (!e.hasInfo) {
@@ -518,23 +510,37 @@ bool ContactTracker::HasListeners(Collider2D& c, physics_detail::ColliderState& 
 }
 
 void ContactTracker::DeliverStays(long long step) {
+    // Only pairs that someone hears are visited; the list is made again when listeners come or go.
+    if (hearingEpoch_ != world_.listenerEpoch_) {
+        hearingEpoch_ = world_.listenerEpoch_;
+        hearing_.clear();
+        for (std::uint32_t slot = 0; slot < pairs_.size(); ++slot) {
+            Pair& p = pairs_[slot];
+            if (p.live && p.announced && (HasListeners(*p.a, *p.sa) || HasListeners(*p.b, *p.sb))) {
+                hearing_.push_back({slot, p.generation});
+            }
+        }
+    }
     // No pair is made while calls go out, so the slots stay put; a handler may end pairs.
-    for (std::uint32_t slot = 0; slot < pairs_.size(); ++slot) {
-        Pair& p = pairs_[slot];
-        if (!p.live || !p.active || !p.announced || p.enterStep == step || !WantsStay(p)) {
+    size_t kept = 0;
+    for (size_t i = 0; i < hearing_.size(); ++i) {
+        const SlotRef r = hearing_[i];
+        Pair& p = pairs_[r.slot];
+        if (!p.live || p.generation != r.generation) {
+            continue;
+        }
+        hearing_[kept++] = r;
+        if (!p.active || p.enterStep == step || !WantsStay(p)) {
             continue;
         }
         const bool toA = HasListeners(*p.a, *p.sa);
         const bool toB = HasListeners(*p.b, *p.sb);
-        if (!toA && !toB) {
-            continue;
-        }
         ContactInfo info;
         CurrentInfo(p, info);
         Guard guard;
         guard.pairs = &pairs_;
-        guard.slot = slot;
-        guard.generation = p.generation;
+        guard.slot = r.slot;
+        guard.generation = r.generation;
         Collider2D* a = p.a;
         Collider2D* b = p.b;
         Rigidbody2D* ra = p.sa->body->rigidbody;
@@ -547,6 +553,7 @@ void ContactTracker::DeliverStays(long long step) {
             NotifySide(*b, *a, rb, ra, Phase::Stay, trigger, info, false, guard);
         }
     }
+    hearing_.resize(kept);
 }
 
 void ContactTracker::NotifySide(Collider2D& self, Collider2D& other, Rigidbody2D* selfBody,

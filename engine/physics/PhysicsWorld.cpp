@@ -382,10 +382,12 @@ void PhysicsWorld::SyncFromTransforms() {
 }
 
 void PhysicsWorld::SyncBodyFromTransform(BodyState& s) {
+    // A root's world pose is its local one, read without the cache walk.
     const Transform& t = s.object->transform();
-    const Vec3 p = t.position();
-    const Quat q = t.rotation();
-    const Vec3 sc = t.lossyScale();
+    const bool root = s.object->parent() == nullptr;
+    const Vec3 p = root ? t.localPosition() : t.position();
+    const Quat q = root ? t.localRotation() : t.rotation();
+    const Vec3 sc = root ? t.localScale() : t.lossyScale();
     if (!(p == s.position && q == s.rotation && sc == s.scale)) {
         const physics_detail::Pose2D pose = physics_detail::PoseOf(p, q, sc);
         const bool reshaped = !physics_detail::NearlyEqual(pose.shape, s.shape);
@@ -412,6 +414,11 @@ void PhysicsWorld::SyncBodyFromTransform(BodyState& s) {
         WakeAround(s);
     }
     // Layers, and colliders on objects below the body's that code moved relative to it.
+    const int objectLayer = s.object->layer();
+    if (objectLayer == s.objectLayer && s.descendantColliders == 0) {
+        return;
+    }
+    s.objectLayer = objectLayer;
     for (size_t k = 0; k < s.colliders.size(); ++k) {
         Collider2D& c = *s.colliders[k];
         ColliderState& cs = *c.state_;
@@ -446,13 +453,23 @@ void PhysicsWorld::SyncToTransforms() {
             continue;
         }
         Transform& t = s->object->transform();
-        t.SetPosition({bp.x, bp.y, s->position.z});
-        if (a != s->angle) {
-            // Turned about world z, so that an object mirrored about y stays mirrored.
-            t.SetRotation(TurnOf(b->GetTransform().q) * s->turnBase);
-            s->rotation = t.rotation();
+        // Turned about world z, so that an object mirrored about y stays mirrored.
+        if (s->object->parent() == nullptr) {
+            t.SetLocalPosition({bp.x, bp.y, s->position.z});
+            if (a != s->angle) {
+                t.SetLocalRotation(TurnOf(b->GetTransform().q) * s->turnBase);
+                s->rotation = t.localRotation();
+            }
+            s->position = t.localPosition();
+        } else {
+            t.SetPosition({bp.x, bp.y, s->position.z});
+            if (a != s->angle) {
+                t.SetRotation(TurnOf(b->GetTransform().q) * s->turnBase);
+                s->rotation = t.rotation();
+            }
+            s->position = t.position();
         }
-        s->position = t.position();  // the scale stays as it was
+        // The scale stays as it was.
         s->bodyPosition = bp;
         s->angle = a;
         if (b->GetType() == b2_kinematicBody) {
@@ -686,6 +703,7 @@ void PhysicsWorld::CreateBody(BodyState& s, int type) {
     s.body = world_->CreateBody(&def);
     s.index = static_cast<int>(bodies_.size());
     bodies_.push_back(&s);
+    s.objectLayer = s.object->layer();
     s.overlapDirty = false;
     MarkOverlapDirty(s);
 }
