@@ -310,7 +310,9 @@ void Compare(benchmark::State& state, Engine& e, Bare& b, int warmSteps, double 
     state.counters["bare_us"] = bareSeconds / n * 1e6;
     state.counters["engine_us"] = engineSeconds / n * 1e6;
     state.counters["ratio"] = engineSeconds / bareSeconds;
-    state.counters["aim"] = aim;
+    if (aim > 0) {
+        state.counters["aim"] = aim;
+    }
     allocations.Report(state);
 }
 
@@ -335,7 +337,7 @@ void BM_Zones(benchmark::State& state) {
     const bool listeners = state.range(0) != 0;
     EngineZones e(listeners);
     BareZones b;
-    Compare(state, e, b, 10, listeners ? 0 : 1.10);
+    Compare(state, e, b, 10, 0);  // no aim: the cost of a call is the difference of the two cases
     if (listeners) {
         state.counters["stays/step"] =
             static_cast<double>(e.stays()) / static_cast<double>(state.iterations() + 10);

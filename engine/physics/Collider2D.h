@@ -28,10 +28,14 @@ protected:
 };
 
 /// Base of the 2D colliders. A collider sits on the Rigidbody2D of its object, or of the nearest ancestor
-/// that has one; without any, it is fixed in the world and follows its transform when code moves it.
-/// The object's world scale scales the shapes (a negative scale mirrors them), and its layer decides what
-/// it meets (PhysicsWorld's collision matrix). Contacts go to ContactListener2D components, pointer
-/// events to PointerListener2D components.
+/// that has one (decided when the collider or a body comes into the world); without any, it is fixed in
+/// the world and follows its transform when code moves it. The object's world scale scales the shapes (a
+/// negative scale mirrors them), and its layer decides what it meets (PhysicsWorld's collision matrix).
+///
+/// What meets what: anything meets a dynamic body; colliders that are not on a dynamic body meet each
+/// other (trigger or solid) once one of them is a kinematic body or has been moved by code since it came
+/// into the world, so scenery that never moved reports nothing against scenery. Contacts go to
+/// ContactListener2D components, pointer events to PointerListener2D components.
 ///
 /// A collider enabled in a frame takes part from the next physics step or query on.
 class Collider2D : public Component {

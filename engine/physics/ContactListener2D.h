@@ -38,7 +38,8 @@ struct Collision2D {
 ///
 /// Only enabled components of active objects hear these calls. A handler may create, destroy, enable,
 /// disable and move anything, including the two objects of the contact; what it removes gets its exit
-/// calls before this round of calls ends.
+/// calls before this round of calls ends (but an object destroyed at once, with DestroyImmediate, takes
+/// the calls still owed to it, and about it, with it).
 class ContactListener2D {
 public:
     // Making or destroying a listener tells the world, which then looks again at whom to call.

@@ -167,14 +167,6 @@ void ContactTracker::MarkDirty(std::uint32_t slot) {
     }
 }
 
-int ContactTracker::touchingPairs() const {
-    int n = 0;
-    for (const Pair& p : pairs_) {
-        n += p.live && p.active ? 1 : 0;
-    }
-    return n;
-}
-
 // --- Box2D's callbacks ---------------------------------------------------------------------------
 
 void ContactTracker::BeginContact(b2Contact* contact) {
@@ -457,7 +449,8 @@ void ContactTracker::Deliver(const Event& e) {
     }
     if (e.slot < pairs_.size() && pairs_[e.slot].live && pairs_[e.slot].generation == e.generation) {
         pairs_[e.slot].announced = true;
-        if (hearingEpoch_ == world_.listenerEpoch_ && (HasListeners(a, *a.state_) || HasListeners(b, *b.state_))) {
+        if (hearingEpoch_ == world_.listenerEpoch_ &&
+            (HasListeners(a, *a.state_) || HasListeners(b, *b.state_))) {
             hearing_.push_back({e.slot, e.generation});
         }
     }

@@ -35,8 +35,6 @@ public:
     void EndContactsOf(Collider2D& c);
     /// Sends the queued calls now, unless a round of calls is running (which then sends them).
     void DeliverQueued();
-    /// Number of pairs touching now (tests and benchmarks).
-    int touchingPairs() const;
 
 private:
     struct ContactInfo {
@@ -130,8 +128,8 @@ private:
     std::vector<std::uint32_t> free_;
     std::vector<std::uint32_t> dirty_;
     std::vector<SlotRef> overlapList_;
-    std::vector<SlotRef> hearing_;     // announced pairs with a listener on either side, for stays
-    std::uint32_t hearingEpoch_ = 0;   // the listener epoch `hearing_` was made for
+    std::vector<SlotRef> hearing_;    // announced pairs with a listener on either side, for stays
+    std::uint32_t hearingEpoch_ = 0;  // the listener epoch `hearing_` was made for
     std::vector<Event> queue_;
     bool delivering_ = false;
 };

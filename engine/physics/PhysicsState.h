@@ -73,7 +73,7 @@ struct BodyState {
     std::vector<Collider2D*> colliders;
     int index = -1;               // in PhysicsWorld::bodies_
     int descendantColliders = 0;  // colliders on objects below `object`
-    int objectLayer = 0;  // `object`'s layer as the colliders on it last saw it
+    int objectLayer = 0;          // `object`'s layer as the colliders on it last saw it
     // The transform as last exchanged with the body.
     Vec3 position;
     Quat rotation;

@@ -46,7 +46,10 @@ struct RaycastHit2D {
 /// before the engine; `Current()` reaches it while it lives (one at a time). It steps once per physics
 /// step of the engine (after the FixedUpdate calls, by the engine's fixed step of scaled time, so never
 /// while the time scale is 0): transforms moved by code teleport their bodies, the world steps, dynamic
-/// and kinematic bodies write their poses back, and contacts are delivered. Making it also puts an
+/// and kinematic bodies write their poses back, and contacts are delivered. No component code runs inside
+/// Box2D's step (its callbacks only record), so contact handlers may add, remove and change bodies and
+/// colliders; what they enable joins the world when their round of calls is over. Box2D moves a body at
+/// most 2 world units per step (100 units per second at the default step). Making it also puts an
 /// object "PhysicsPointer" in the persistent scene, whose Update (the first of the frame, when the world
 /// is made before any scene) sends pointer events to colliders; and it gives particle systems their
 /// collision query (solid colliders only).

@@ -7,6 +7,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 
+#include <string>
+
 namespace engine {
 
 void PointerDispatcher2D::Update() {
@@ -29,7 +31,6 @@ void PointerDispatcher2D::Update() {
                 pressed_.Reset();
                 Release(*g);
             }
-            pressed_.Reset();
         }
         return;
     }
@@ -85,7 +86,7 @@ void PointerDispatcher2D::Send(GameObject& target, void (PointerListener2D::*cal
             try {
                 (listener->*call)();
             } catch (const std::exception& ex) {
-                Log::Error("{} of {} failed: {}", what, target.name(), ex.what());
+                Log::Error("{} of {} failed: {}", what, keep ? target.name() : std::string("?"), ex.what());
             }
         }
     }

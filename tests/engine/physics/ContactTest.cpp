@@ -393,4 +393,48 @@ TEST_F(ContactTest, HandlersMayDestroyDisableAndCreateAnything) {
     }
 }
 
+TEST_F(ContactTest, ListenersThatComeAndGoWhileTouching) {
+    physics.SetGravity({0, 0});
+    engine::GameObject& zone = BoxAt("zone", {0, 0}, {2, 2}, true);
+    engine::GameObject& probe = BoxAt("probe", {0.2f, 0}, {0.5f, 0.5f});
+    Body(probe, RigidbodyType2D::Kinematic);
+    Recorder& first = Record(zone);
+    Steps(3);
+    ASSERT_EQ(Take(), (Journal{"zone.triggerEnter(probe)"}));
+    Recorder& late = Record(zone);  // hears stays from now on, and the exit, but no enter
+    Steps(3);
+    EXPECT_EQ(late.Count("triggerStay"), 3);
+    engine.Destroy(first);
+    Steps(3);
+    EXPECT_EQ(late.Count("triggerStay"), 6);
+    probe.transform().SetPosition({5, 0, 0});
+    Steps(1);
+    EXPECT_EQ(Take(), (Journal{"zone.triggerExit(probe)"}));
+    EXPECT_EQ(late.Count("triggerEnter"), 0);
+}
+
+TEST_F(ContactTest, TheBodysObjectHearsTheContactsOfTheCollidersBelowIt) {
+    physics.SetGravity({0, 0});
+    BoxAt("wall", {0, 0}, {1, 1});
+    engine::GameObject& robot = Object("robot", {-3, 0});
+    Body(robot, RigidbodyType2D::Kinematic);
+    engine::GameObject& hand = robot.CreateChild("hand");
+    hand.transform().SetLocalPosition({1, 0, 0});
+    hand.AddComponent<engine::BoxCollider2D>(Vec2{0.5f, 0.5f});
+    Recorder& onRobot = Record(robot);
+    Record(hand);
+    Steps(1);
+    robot.transform().SetPosition({-1.4f, 0, 0});  // the hand reaches into the wall
+    Steps(1);
+    EXPECT_EQ(Sorted(Take()), (Journal{"hand.collisionEnter(wall)", "robot.collisionEnter(wall)"}));
+    // A solid meeting found by the engine's own test carries where and which way.
+    const engine::Collision2D& c = onRobot.firstCollision.at("collisionEnter");
+    EXPECT_EQ(c.ownCollider, hand.GetComponent<engine::Collider2D>());
+    EXPECT_EQ(c.ownRigidbody, robot.GetComponent<engine::Rigidbody2D>());
+    ASSERT_GE(c.pointCount, 1);
+    EXPECT_NEAR(c.normal.x, -1, 1e-3f);  // pushed back out, to the left
+    EXPECT_GT(c.points[0].x, -0.5f);     // inside the overlap, x -0.5 to -0.15
+    EXPECT_LT(c.points[0].x, -0.15f);
+}
+
 }  // namespace
