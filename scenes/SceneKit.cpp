@@ -7,6 +7,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/audio/VoiceManager.h"
+
+void AddGameServices(engine::Scene& scene, Language language) {
+    scene.CreateObject("VoiceManager").AddComponent<VoiceManager>();
+    scene.CreateObject("LanguageMgr").AddComponent<LanguageMgr>().CurrentLanguage = language;
+}
 
 engine::GameObject& AddMainCamera(engine::Scene& scene, float orthographicSize) {
     engine::GameObject& cam = scene.CreateObject("Main Camera");

@@ -3,6 +3,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
+#include "game/localisation/LanguageMgr.h"
 
 #include <functional>
 #include <string>
@@ -20,6 +21,11 @@ inline constexpr engine::Color kInk = engine::Color::Rgb(0x2b, 0x4a, 0x7a);  // 
 inline constexpr engine::Color kSky = engine::Color::Rgb(0xd9, 0xf4, 0xff);
 inline constexpr engine::Color kWhite = engine::Color::White();
 }  // namespace palette
+
+/// The services every game scene carries, as the scene editor would place them: the voice player and the
+/// first language setting (`language`, unless the run's `--lang` says otherwise). Both keep one copy for
+/// the whole run, so a scene may be the first of a run or a later one.
+void AddGameServices(engine::Scene& scene, Language language = Language::Chinese);
 
 /// The scene's main camera: "Main Camera" at (0, 0, -10), orthographic size 5, tagged "MainCamera".
 engine::GameObject& AddMainCamera(engine::Scene& scene, float orthographicSize = 5);
