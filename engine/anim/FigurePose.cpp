@@ -4,18 +4,6 @@
 
 namespace engine {
 
-Affine2 Affine2::FromTrs(Vec2 position, float rotationDeg, Vec2 scale) {
-    float r = rotationDeg * kDeg2Rad;
-    float cs = std::cos(r);
-    float sn = std::sin(r);
-    return {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, position.x, position.y};
-}
-
-Affine2 Affine2::operator*(const Affine2& o) const {
-    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
-            b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
-}
-
 void FigurePoser::Reset(const FigureData& figure) {
     local_.assign(figure.bones.size(), BoneLocal{});
     world_.assign(figure.bones.size(), Affine2{});

@@ -1,21 +1,12 @@
 #pragma once
 
 #include "engine/anim/FigureData.h"
+#include "engine/core/Affine2.h"
 
 #include <span>
 #include <vector>
 
 namespace engine {
-
-/// A 2D affine map: x' = a x + c y + tx, y' = b x + d y + ty.
-struct Affine2 {
-    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
-
-    /// Translation, then rotation (degrees, counter-clockwise), then scale, applied to a point right to left.
-    static Affine2 FromTrs(Vec2 position, float rotationDeg, Vec2 scale);
-    Affine2 operator*(const Affine2& o) const;
-    Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
-};
 
 /// Where a part stands in a pose, relative to the figure's origin, and how it shows.
 struct PartPose {

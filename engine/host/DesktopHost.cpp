@@ -118,6 +118,8 @@ void DesktopHost::OnCall(std::string_view method, std::optional<std::string_view
         OpenBehindGate(MailUrl(settings_.contactEmail, settings_.emailSubject), "an e-mail to the makers");
     } else if (method == "SendQQMsg") {
         OpenBehindGate(QQChatUrl(settings_.qqNumber), "a QQ chat with the makers");
+    } else if (method == "OpenMakersPage") {
+        OpenBehindGate(WebPageUrl(settings_.makersPage), "the makers' web page");
     } else if (method == "ExitGame") {
         if (settings_.onExit) {
             settings_.onExit();

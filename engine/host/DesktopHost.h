@@ -37,6 +37,8 @@ struct DesktopHostSettings {
     std::string contactEmail;
     std::string emailSubject;
     std::string qqNumber;
+    /// The makers' web page (http or https).
+    std::string makersPage;
 
     /// Analytics events are appended here, one JSON line each; empty: they are only logged.
     std::filesystem::path analyticsFile;
@@ -62,6 +64,7 @@ struct DesktopHostSettings {
 ///   PageBegin(event)               appended to the analytics file with the wall-clock time
 ///   RateMe, RateUs(package)        the app's store page, behind the parental gate
 ///   SendEmail, SendQQMsg           a new e-mail / a QQ chat request to the makers, behind the gate
+///   OpenMakersPage                 the makers' web page, behind the gate
 ///   ExitGame                       the game closes
 /// Answers go to `callbackObject` in the first frame after they arise, as a host's would. Overlays need
 /// the UI system; without it ads and gates do not show and videos answer load-failed.

@@ -153,6 +153,51 @@ std::optional<std::string> QQChatUrl(std::string_view number) {
     return "https://wpa.qq.com/msgrd?v=3&uin=" + std::string(number) + "&site=qq&menu=yes";
 }
 
+std::optional<std::string> WebPageUrl(std::string_view url) {
+    size_t at = 0;
+    if (StartsWithNoCase(url, "https://")) {
+        at = 8;
+    } else if (StartsWithNoCase(url, "http://")) {
+        at = 7;
+    } else {
+        return std::nullopt;
+    }
+    const size_t hostEnd = std::min(url.find_first_of(":/?#", at), url.size());
+    std::string_view host = url.substr(at, hostEnd - at);
+    if (host.empty() || host.size() > 253) {
+        return std::nullopt;
+    }
+    for (size_t start = 0;;) {
+        const size_t dot = host.find('.', start);
+        if (!IsDomainLabel(
+                host.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start))) {
+            return std::nullopt;
+        }
+        if (dot == std::string_view::npos) {
+            break;
+        }
+        start = dot + 1;
+    }
+    size_t rest = hostEnd;
+    if (rest < url.size() && url[rest] == ':') {
+        const size_t portEnd = std::min(url.find_first_of("/?#", rest), url.size());
+        std::string_view port = url.substr(rest + 1, portEnd - rest - 1);
+        if (port.empty() || port.size() > 5 || !std::all_of(port.begin(), port.end(), IsDigit)) {
+            return std::nullopt;
+        }
+        rest = portEnd;
+    }
+    constexpr std::string_view kRefused = "\"'<>\\^`{|}";
+    const bool clean = std::all_of(url.begin() + static_cast<std::ptrdiff_t>(rest), url.end(), [&](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b > 0x20 && b < 0x7F && kRefused.find(c) == std::string_view::npos;
+    });
+    if (!clean) {
+        return std::nullopt;
+    }
+    return std::string(url);
+}
+
 bool IsOpenableUrl(std::string_view url) {
     const bool scheme = StartsWithNoCase(url, "https://") || StartsWithNoCase(url, "http://") ||
                         StartsWithNoCase(url, "mailto:");

@@ -28,6 +28,11 @@ std::optional<std::string> MailUrl(std::string_view address, std::string_view su
 /// A QQ chat request to `number`; none for an invalid number.
 std::optional<std::string> QQChatUrl(std::string_view number);
 
+/// A web page: "https://" or "http://", a host of dot-separated letters, digits and '-', an optional
+/// port, and an optional path, query and fragment of printable ASCII other than spaces, quotes, '<', '>',
+/// '\\', '^', '`', '{', '|' and '}'; none for anything else.
+std::optional<std::string> WebPageUrl(std::string_view url);
+
 /// Whether a link may be handed to the system: http://, https:// or mailto:, with no spaces or control
 /// characters.
 bool IsOpenableUrl(std::string_view url);

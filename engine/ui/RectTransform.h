@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/RenderContext.h"
-#include "engine/ui/Affine2.h"
+#include "engine/core/Affine2.h"
 
 #include <string>
 #include <vector>

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderContext.h"
-#include "engine/ui/Affine2.h"
+#include "engine/core/Affine2.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui_detail {

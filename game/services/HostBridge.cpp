@@ -44,5 +44,6 @@ engine::DesktopHostSettings HostBridge::DesktopSettings() {
     s.appPackage = "com.happyteeth.game";
     s.contactEmail = "hello@happyteeth.example";
     s.emailSubject = "快乐牙齿 Happy Teeth";
+    s.makersPage = "https://happyteeth.example/";
     return s;
 }

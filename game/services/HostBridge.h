@@ -28,6 +28,7 @@ public:
     static constexpr const char* SendEmail = "SendEmail";            // an e-mail to the makers starts
     static constexpr const char* SendQQMsg = "SendQQMsg";            // a QQ contact request starts
     static constexpr const char* ExitGame = "ExitGame";              // the app closes
+    static constexpr const char* OpenMakersPage = "OpenMakersPage";  // the makers' web page opens
 
     // Callbacks the host sends to kCallbackObject (the continue dialog's object).
     static constexpr const char* AfterVideoBasketBall = "AfterVideoBasketBall";  // the reward was earned

@@ -7,12 +7,20 @@
 namespace engine {
 
 /// A 2D affine map: p' = (a x + c y + tx, b x + d y + ty). UI layout composes these from a canvas down to
-/// each rect; the columns (a, b) and (c, d) are where the local x and y unit vectors land.
+/// each rect, figures from the root bone down to each part; the columns (a, b) and (c, d) are where the local
+/// x and y unit vectors land.
 struct Affine2 {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
     static constexpr Affine2 Translate(Vec2 t) { return {1, 0, 0, 1, t.x, t.y}; }
     static constexpr Affine2 Scale(float s) { return {s, 0, 0, s, 0, 0}; }
+    /// Translation, then rotation (degrees, counter-clockwise), then scale, applied to a point right to left.
+    static Affine2 FromTrs(Vec2 position, float rotationDeg, Vec2 scale) {
+        const float r = rotationDeg * kDeg2Rad;
+        const float cs = std::cos(r);
+        const float sn = std::sin(r);
+        return {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, position.x, position.y};
+    }
 
     constexpr Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     constexpr Vec2 ApplyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
