@@ -1,6 +1,8 @@
 #include "tests/game/shell/ShellSceneTest.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Toggle.h"
 #include "game/shell/SceneMgr.h"
 
 namespace {
@@ -115,6 +117,31 @@ TEST_F(EntranceTest, EnglishMutesTheVoicePlayerUntilAChineseEntrance) {
     LanguageLocalization::SetLanguage("Chinese", false);
     Open("游戏入口");
     EXPECT_FALSE(source->mute());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EntranceTest, TheLanguageTogglesSwitchOnlyOnAChangeAndReloadTheEntrance) {
+    UICartoonMgr::_isPlayCartoon = true;
+    Open("游戏入口");
+    auto title = [this] { return e->Find("游戏标题")->GetComponent<engine::Image>()->sprite.texture; };
+    Frames(1);
+    EXPECT_EQ(title(), "LanguageLocalization/Sprites/CNSprite/UI/游戏标题");
+    const size_t loads = log.Count("scene 游戏入口 loaded");
+
+    Tap("中文");
+    Frames(2);
+    EXPECT_EQ(log.Count("scene 游戏入口 loaded"), loads) << "already Chinese: no reload";
+
+    Tap("English");
+    Frames(3);
+    EXPECT_FALSE(LanguageLocalization::IsChinese);
+    EXPECT_EQ(log.Count("scene 游戏入口 loaded"), loads + 1);
+    EXPECT_EQ(e->activeSceneName(), "游戏入口");
+    EXPECT_EQ(title(), "LanguageLocalization/Sprites/ENGSprite/UI/游戏标题");
+    EXPECT_TRUE(e->Find("English")->GetComponent<engine::Toggle>()->isOn());
 }
 
 }  // namespace

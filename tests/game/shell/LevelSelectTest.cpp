@@ -1,6 +1,7 @@
 #include "tests/game/shell/ShellSceneTest.h"
 
 #include "engine/data/KeyValueStore.h"
+#include "engine/ui/Button.h"
 #include "game/shell/SceneMgr.h"
 
 namespace {
@@ -8,6 +9,8 @@ namespace {
 class LevelSelectTest : public ShellSceneTest {
 protected:
     std::string Showing(int level) const { return Figure("Level" + std::to_string(level))->LastAnimationName(); }
+    // The button's click as a tap delivers it, within the frame.
+    void Click(const std::string& button) { e->Find(button)->GetComponent<engine::Button>()->onClick.Invoke(); }
     // A world point seen through the scene's camera (size 5 on a 1920 x 1080 screen: 108 px a unit).
     void TapWorld(float x, float y) { TapAt({960 + x * 108, 540 + y * 108}); }
 };
@@ -26,7 +29,7 @@ TEST_F(LevelSelectTest, TheFirstRunOpensOnlyFoodHealthWithItsUnlock) {
     EXPECT_FALSE(log.Contains("进入第二关"));
     EXPECT_FALSE(log.Contains("加载场景"));
 
-    Tap("关卡1");
+    Click("关卡1");  // the scene goes at the end of the frame: look before it does
     EXPECT_TRUE(log.Contains("点击关卡"));
     EXPECT_TRUE(log.Contains("进入第一关"));
     EXPECT_EQ(Showing(1), "Idle");
@@ -53,7 +56,7 @@ TEST_F(LevelSelectTest, WithAllLevelsOpenEveryButtonWorksAndTheUnlockFollowsTheF
     Open("关卡选择");
     EXPECT_FALSE(log.Contains("关卡解锁瞬间"));
     EXPECT_EQ(Showing(5), "Idle");
-    Tap("关卡5");
+    Click("关卡5");
     EXPECT_TRUE(log.Contains("进入第五关"));
     EXPECT_EQ(Showing(5), "Unlock");
     EXPECT_EQ(SceneMgr::Instance().SceneName, "牙齿美容");
