@@ -19,7 +19,8 @@ class GameObject;
 /// collider tagged `hitTag`) calls TouchUpOnHit instead, which the base leaves empty.
 ///
 /// The base never leaves `disable` by itself, nor sets `originPos`: a subclass (or the scene) starts the
-/// cycle. Subclasses override the operations below; the contact handlers only record the target.
+/// cycle. Subclasses override the operations below; the contact handlers only record the target. A
+/// subclass that works from the engine's press and drag calls instead adds engine::PointerListener2D.
 class Common_Item : public engine::Component, public engine::ContactListener2D {
 public:
     enum class State : int {

@@ -36,7 +36,8 @@ bool SameCharacterAt(std::string_view a, std::string_view b, std::size_t index);
 ///
 /// The object needs a collider for the pointer and contact calls; a sprite renderer, if it has one, is
 /// drawn above the scene (sorting order 10) while the tool is held. Subclasses override the operations
-/// below and call the base version first, last or not at all.
+/// below and call the base version first, last or not at all; a press (OnMouseDown), a release over the
+/// tool itself (OnMouseUpAsButton) and lasting contacts (OnTriggerStay2D) are theirs to add.
 class MoveItemBase : public engine::Component,
                      public engine::PointerListener2D,
                      public engine::ContactListener2D {
