@@ -45,9 +45,6 @@ public:
     /// The skip button: back to level selection at once, the voice list stopped.
     void OnBtnSkipClick();
 
-    engine::SkeletonFigure* leftBone() const { return _leftBone.Get(); }
-    engine::SkeletonFigure* rightBone() const { return _rightBone.Get(); }
-
 protected:
     void Start() override;
     void Update() override;
