@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "game/audio/VoiceManager.h"
 #include "game/core/MessageCenter.h"
 #include "game/shell/SceneMgr.h"
 #include "scenes/SceneKit.h"
@@ -20,16 +21,31 @@ struct Exit {
     std::string target;
 };
 
-/// Logs the placeholder's name when it opens, so scenarios can tell it arrived.
+/// Logs the placeholder's name when it opens, so scenarios can tell it arrived, and every voice line that
+/// starts while it is open.
 class PlaceholderNotice : public engine::Component {
 public:
     explicit PlaceholderNotice(std::string scene) : scene_(std::move(scene)) {}
 
 protected:
-    void Start() override { engine::Log::Info("placeholder scene {}", scene_); }
+    void Start() override {
+        engine::Log::Info("placeholder scene {}", scene_);
+        if (VoiceManager* voice = VoiceManager::Instance.Get()) {
+            voice_ = voice;
+            observer_ = voice->AddVoiceObserver(
+                [](const std::string& name) { engine::Log::Info("placeholder voice {}", name); });
+        }
+    }
+    void OnDestroy() override {
+        if (VoiceManager* voice = voice_.Get()) {
+            voice->RemoveVoiceObserver(observer_);
+        }
+    }
 
 private:
     std::string scene_;
+    engine::Weak<VoiceManager> voice_;
+    int observer_ = 0;
 };
 
 struct PlaceholderButton {

@@ -27,7 +27,8 @@ constexpr std::array<FinaleRow, 5> kFinales{{
 
 }  // namespace
 
-bool GameEnd::FinaleFor(const std::string& key, std::size_t& templateIndex, std::vector<std::string>& voices) {
+bool GameEnd::FinaleFor(const std::string& key, std::size_t& templateIndex,
+                        std::vector<std::string>& voices) {
     for (std::size_t i = 0; i < kFinales.size(); ++i) {
         if (key == kFinales[i].key) {
             templateIndex = i;

@@ -31,7 +31,8 @@ public:
     engine::Weak<engine::GameObject> _obj;
 
     /// The table's row for `key`: the index into prefAnimations and the voice list; false for other keys.
-    static bool FinaleFor(const std::string& key, std::size_t& templateIndex, std::vector<std::string>& voices);
+    static bool FinaleFor(const std::string& key, std::size_t& templateIndex,
+                          std::vector<std::string>& voices);
 
 protected:
     void Awake() override;

@@ -33,7 +33,8 @@ void GameUI::Start() {
 
 void GameUI::Pause() {
     if (auto* scaler = gameObject().GetComponent<engine::CanvasScaler>()) {
-        const bool landscapeLeft = engine().screen().orientation() == engine::ScreenOrientation::LandscapeLeft;
+        const bool landscapeLeft =
+            engine().screen().orientation() == engine::ScreenOrientation::LandscapeLeft;
         scaler->referenceResolution = landscapeLeft ? engine::Vec2{1920, 1080} : engine::Vec2{1080, 2340};
     }
     AudioManager::Instance().PlayEffect(kButtonEffect);

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 #include <memory>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/data/KeyValueStore.h"
@@ -53,8 +53,7 @@ engine::TweenHandle ShakeScale(engine::Transform& transform, float duration, flo
                engine::Weak<engine::Object>(&transform.gameObject()), [] { return 0.0f; },
                [shake, &transform](float e) {
                    const float pos = std::clamp(e, 0.0f, 1.0f) * static_cast<float>(shake->waypoints.size());
-                   const std::size_t k =
-                       std::min(shake->waypoints.size() - 1, static_cast<std::size_t>(pos));
+                   const std::size_t k = std::min(shake->waypoints.size() - 1, static_cast<std::size_t>(pos));
                    const float local = pos - static_cast<float>(k);
                    const engine::Vec2 from = k == 0 ? engine::Vec2{} : shake->waypoints[k - 1];
                    const engine::Vec2 to = shake->waypoints[k];

@@ -64,4 +64,3 @@ void Game_Animations::OnRightBoneAnimComplete() {
         bone->Play("Step", -1);
     }
 }
-

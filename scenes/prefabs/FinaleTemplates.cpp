@@ -4,8 +4,8 @@
 #include <memory>
 #include <optional>
 
-#include "engine/core/Engine.h"
 #include "engine/anim/ClipAnimator.h"
+#include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

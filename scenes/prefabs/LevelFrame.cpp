@@ -70,11 +70,12 @@ engine::GameObject& AddLevelFrame(engine::Scene& scene, std::string returnScene)
     engine::Weak<GameUI> gameUI(&ui);
 
     // The pause button, top right.
-    engine::Button& pause = PictureButton(frame, "暂停", "Sprite/Panels/暂停按钮", {-110, -105}, {148, 158}, [gameUI] {
-        if (GameUI* g = gameUI.Get()) {
-            g->Pause();
-        }
-    });
+    engine::Button& pause =
+        PictureButton(frame, "暂停", "Sprite/Panels/暂停按钮", {-110, -105}, {148, 158}, [gameUI] {
+            if (GameUI* g = gameUI.Get()) {
+                g->Pause();
+            }
+        });
     engine::RectTransform& pauseRt = pause.gameObject().GetComponent<engine::Image>()->rectTransform();
     pauseRt.SetAnchors({1, 1}, {1, 1});
     pauseRt.SetAnchoredPosition({-110, -105});
@@ -86,8 +87,8 @@ engine::GameObject& AddLevelFrame(engine::Scene& scene, std::string returnScene)
     engine::RectTransform& mask = ImageChild(panel, "遮罩", "Sprite/Panels/遮罩", {}, {1920, 1080});
     mask.StretchToParent();  // takes every tap, so nothing under the panel reacts while paused
     ImageChild(panel, "暂停面板", "Sprite/Panels/暂停面板", {0, -20}, {1000, 640});
-    engine::RectTransform& title =
-        ImageChild(panel, "暂停标题", "LanguageLocalization/Sprites/CNSprite/UI/暂停标题", {0, 230}, {460, 110});
+    engine::RectTransform& title = ImageChild(
+        panel, "暂停标题", "LanguageLocalization/Sprites/CNSprite/UI/暂停标题", {0, 230}, {460, 110});
     title.gameObject().GetComponent<engine::Image>()->raycastTarget = false;
     PictureButton(panel, "继续", "Sprite/Panels/继续", {-260, -60}, {206, 216}, [gameUI] {
         if (GameUI* g = gameUI.Get()) {

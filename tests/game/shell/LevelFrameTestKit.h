@@ -20,9 +20,10 @@
 #include "tests/engine/data/TempDir.h"
 
 /// A level scene "Level" with the game services and the level frame, the loading screen and a stand-in
-/// "关卡选择", over a temp asset folder: generated voice clips of known lengths, the finale figures and the loading screen's mascot (their
-/// animations; no pictures are needed headless) and the frame's language pictures. Headless subsystems,
-/// stepped by hand in frames of 1/60 s. Call Open() to build the level once the clips are chosen.
+/// "关卡选择", over a temp asset folder: generated voice clips of known lengths, the finale figures and the
+/// loading screen's mascot (their animations; no pictures are needed headless) and the frame's language
+/// pictures. Headless subsystems, stepped by hand in frames of 1/60 s. Call Open() to build the level once
+/// the clips are chosen.
 class LevelFrameTest : public ::testing::Test {
 protected:
     struct Voice {
@@ -43,8 +44,8 @@ protected:
         MessageCenter::ClearMsgListener();
         LanguageLocalization::IsChinese = true;
         const std::filesystem::path source = HT_SOURCE_ASSET_DIR;
-        for (const char* figure : {"FinaleDouding", "FinaleApple", "FinaleBrush", "FinaleBlocks", "FinaleMirror",
-                                   "FinaleSparkle", "Mascot"}) {
+        for (const char* figure : {"FinaleDouding", "FinaleApple", "FinaleBrush", "FinaleBlocks",
+                                   "FinaleMirror", "FinaleSparkle", "Mascot"}) {
             Copy(source, std::string("Figures/") + figure + ".json");
         }
         Copy(source, "LanguageLocalization/Sprites/CNSprite/UI/暂停标题.svg");
