@@ -1,14 +1,13 @@
 #include "game/shell/Game_Animations.h"
 
-// The characters' part lives in Game_AnimationsBones.cpp: the skeletal figure's header and the UI headers
-// each define an engine::Affine2 of their own and cannot meet in one file.
-
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/anim/ClipAnimator.h"
+#include "engine/anim/SkeletonFigure.h"
 #include "engine/core/Engine.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/tween/Tweens.h"
@@ -133,4 +132,62 @@ void Game_Animations::DestroyLater() {
 engine::Routine Game_Animations::DestroyAfter(double seconds) {
     co_await engine::WaitForSeconds(seconds);
     engine().Destroy(gameObject());
+}
+
+void Game_Animations::TakeBones() {
+    if (engine::ClipAnimator* left = animationLeft.Get()) {
+        _leftBone = left->gameObject().GetComponent<engine::SkeletonFigure>();
+    }
+    if (engine::ClipAnimator* right = animationRight.Get()) {
+        _rightBone = right->gameObject().GetComponent<engine::SkeletonFigure>();
+    }
+}
+
+void Game_Animations::ListenToBones() {
+    if (engine::SkeletonFigure* left = _leftBone.Get()) {
+        left->AddCompleteListener(
+            [this](engine::SkeletonFigure&, const std::string&) { OnLeftBoneAnimComplete(); });
+    }
+    if (engine::SkeletonFigure* right = _rightBone.Get()) {
+        right->AddCompleteListener(
+            [this](engine::SkeletonFigure&, const std::string&) { OnRightBoneAnimComplete(); });
+    }
+}
+
+void Game_Animations::OnDoTextComplete() {
+    if (engine::ClipAnimator* left = animationLeft.Get()) {
+        left->gameObject().SetActive(true);
+        left->Play();
+    }
+    if (engine::SkeletonFigure* bone = _leftBone.Get()) {
+        if (bone->HasAnimation("Step")) {
+            bone->Play("Step", 1);
+        } else if (bone->HasAnimation("Step1")) {
+            bone->Play("Step1", 1);
+        }
+    }
+}
+
+void Game_Animations::OnLeftBoneAnimComplete() {
+    if (engine::ClipAnimator* right = animationRight.Get()) {
+        right->gameObject().SetActive(true);
+        right->Play();
+    }
+    if (engine::SkeletonFigure* bone = _leftBone.Get()) {
+        bone->Play("Step", -1);
+    }
+    if (engine::SkeletonFigure* bone = _rightBone.Get()) {
+        if (bone->HasAnimation("Step")) {
+            bone->Play("Step", 1);
+        } else if (bone->HasAnimation("newAnimation")) {
+            bone->Play("newAnimation", 1);
+        }
+    }
+}
+
+void Game_Animations::OnRightBoneAnimComplete() {
+    _isAnimFinish = true;
+    if (engine::SkeletonFigure* bone = _rightBone.Get()) {
+        bone->Play("Step", -1);
+    }
 }

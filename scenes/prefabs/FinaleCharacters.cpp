@@ -7,9 +7,6 @@
 #include "engine/anim/SkeletonFigure.h"
 #include "engine/core/GameObject.h"
 
-// Kept apart from the UI side of the templates: the skeletal figure's header and the UI headers each define
-// an engine::Affine2 of their own.
-
 namespace {
 
 constexpr float kEnterSeconds = 0.7f;

@@ -6,7 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Affine2.h"
+#include "engine/core/Affine2.h"
 #include "engine/ui/RectTransform.h"
 
 namespace {
