@@ -3,9 +3,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "game/audio/VoiceManager.h"
+#include "game/core/MessageCenter.h"
 #include "game/shell/SceneMgr.h"
 #include "scenes/SceneKit.h"
+#include "scenes/prefabs/LevelFrame.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,36 +21,75 @@ struct Exit {
     std::string target;
 };
 
-/// Logs the placeholder's name when it opens, so scenarios can tell it arrived.
+/// Logs the placeholder's name when it opens, so scenarios can tell it arrived, and every voice line that
+/// starts while it is open.
 class PlaceholderNotice : public engine::Component {
 public:
     explicit PlaceholderNotice(std::string scene) : scene_(std::move(scene)) {}
 
 protected:
-    void Start() override { engine::Log::Info("placeholder scene {}", scene_); }
+    void Start() override {
+        engine::Log::Info("placeholder scene {}", scene_);
+        if (VoiceManager* voice = VoiceManager::Instance.Get()) {
+            voice_ = voice;
+            observer_ = voice->AddVoiceObserver(
+                [](const std::string& name) { engine::Log::Info("placeholder voice {}", name); });
+        }
+    }
+    void OnDestroy() override {
+        if (VoiceManager* voice = voice_.Get()) {
+            voice->RemoveVoiceObserver(observer_);
+        }
+    }
 
 private:
     std::string scene_;
+    engine::Weak<VoiceManager> voice_;
+    int observer_ = 0;
 };
 
-void BuildPlaceholder(engine::Scene& scene, const std::string& title, const std::vector<Exit>& exits) {
+struct PlaceholderButton {
+    std::string name;
+    std::string caption;
+    std::function<void()> onClick;
+};
+
+/// `levelKey` non-empty: a path level, which carries the game services, the level frame and a finish
+/// button "完成" that ends the level at once the way the real level will: "PLAY_GAMEOVER_ANIM" with its key.
+void BuildPlaceholder(engine::Scene& scene, const std::string& title, const std::vector<Exit>& exits,
+                      const std::string& levelKey) {
+    if (!levelKey.empty()) {
+        AddGameServices(scene);
+    }
     AddMainCamera(scene);
     AddBackground(scene, "Sprite/Loading/背景");
     scene.CreateObject("PlaceholderNotice").AddComponent<PlaceholderNotice>(scene.name());
     engine::GameObject& canvas = AddCanvas(scene, "Canvas");
     AddLabel(canvas, "Title", title, 96, {0, 330}, {1600, 140});
     AddLabel(canvas, "Note", "（占位场景）Placeholder scene", 44, {0, 220}, {1600, 70});
+    std::vector<PlaceholderButton> buttons;
+    if (!levelKey.empty()) {
+        buttons.push_back({"完成", "完成 Finish", [levelKey] {
+                               const MessageEntity msg(levelKey, {});
+                               MessageCenter::DispatchMessage("PLAY_GAMEOVER_ANIM", msg);
+                           }});
+    }
+    for (const Exit& exit : exits) {
+        const std::string target = exit.target;
+        buttons.push_back({target, exit.caption, [target] { SceneMgr::Instance().LoadNextScene(target); }});
+    }
     // Buttons in rows of up to three, centred.
     const float spacingX = 520;
     const float spacingY = 190;
-    for (size_t i = 0; i < exits.size(); ++i) {
+    for (size_t i = 0; i < buttons.size(); ++i) {
         const size_t row = i / 3;
-        const size_t inRow = std::min<size_t>(3, exits.size() - row * 3);
+        const size_t inRow = std::min<size_t>(3, buttons.size() - row * 3);
         const float x = (static_cast<float>(i % 3) - (static_cast<float>(inRow) - 1) / 2) * spacingX;
         const float y = 40 - static_cast<float>(row) * spacingY;
-        const std::string target = exits[i].target;
-        AddButton(canvas, target, exits[i].caption, {x, y},
-                  [target] { SceneMgr::Instance().LoadNextScene(target); });
+        AddButton(canvas, buttons[i].name, buttons[i].caption, {x, y}, std::move(buttons[i].onClick));
+    }
+    if (!levelKey.empty()) {
+        AddLevelFrame(scene);
     }
 }
 
@@ -54,6 +97,7 @@ struct Placeholder {
     const char* scene;
     const char* title;
     std::vector<Exit> exits;
+    const char* levelKey = "";  // the key a path level ends with
 };
 
 }  // namespace
@@ -76,11 +120,11 @@ void RegisterPlaceholderScenes(engine::Engine& engine) {
           {"牙医 Dentist", "牙医游戏"},
           {"美容 Beauty", "牙齿美容"},
           {"返回 Back", "游戏入口"}}},
-        {"食物健康", "食物健康 Food Health", backToLevels},
-        {"刷牙游戏", "刷牙 Tooth Brushing", backToLevels},
-        {"色块游戏", "色块 Colour Blocks", backToLevels},
-        {"牙医游戏", "牙医 Dentist", backToLevels},
-        {"牙齿美容", "美容 Dental Beauty", backToLevels},
+        {"食物健康", "食物健康 Food Health", backToLevels, "食物健康"},
+        {"刷牙游戏", "刷牙 Tooth Brushing", backToLevels, "刷牙游戏"},
+        {"色块游戏", "色块 Colour Blocks", backToLevels, "色块游戏"},
+        {"牙医游戏", "牙医 Dentist", backToLevels, "牙医游戏"},
+        {"牙齿美容", "美容 Dental Beauty", backToLevels, "美容游戏"},
         {"忍者小游戏", "忍者 Ninja", backToEntrance},
         {"投篮游戏", "篮球字母 Basketball Letters", backToEntrance},
         {"ShotGame", "投篮 Basket Shooting", backToEntrance},
@@ -91,7 +135,9 @@ void RegisterPlaceholderScenes(engine::Engine& engine) {
         }
         std::string title = p.title;
         std::vector<Exit> exits = p.exits;
-        engine.RegisterScene(p.scene,
-                             [title, exits](engine::Scene& scene) { BuildPlaceholder(scene, title, exits); });
+        std::string levelKey = p.levelKey;
+        engine.RegisterScene(p.scene, [title, exits, levelKey](engine::Scene& scene) {
+            BuildPlaceholder(scene, title, exits, levelKey);
+        });
     }
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "game/audio/VoiceManager.h"
 
 void AddGameServices(engine::Scene& scene, Language language) {
@@ -65,4 +66,44 @@ engine::Button& AddButton(engine::GameObject& parent, std::string name, std::str
     AddLabel(rt.gameObject(), "Text", std::move(caption), size.y * 0.36f, {0, 4},
              size - engine::Vec2{40, 20});
     return button;
+}
+
+engine::Image& AddImage(engine::GameObject& parent, std::string name, const std::string& sprite,
+                        engine::Vec2 position, float scale) {
+    engine::RectTransform& rt = engine::CreateUIChild(parent, std::move(name));
+    rt.SetAnchoredPosition(position);
+    rt.transform().SetLocalScale({scale, scale, 1});
+    auto& image = rt.gameObject().AddComponent<engine::Image>(engine::Sprite{sprite});
+    if (!sprite.empty()) {
+        image.SetNativeSize();
+    }
+    return image;
+}
+
+engine::Image& AddCover(engine::GameObject& parent, std::string name, const std::string& sprite) {
+    engine::RectTransform& rt = engine::CreateUIChild(parent, std::move(name));
+    rt.StretchToParent();
+    return rt.gameObject().AddComponent<engine::Image>(engine::Sprite{sprite});
+}
+
+engine::Button& AddImageButton(engine::GameObject& parent, std::string name, const std::string& sprite,
+                               engine::Vec2 position, std::function<void()> onClick, float scale) {
+    engine::Image& image = AddImage(parent, std::move(name), sprite, position, scale);
+    auto& button = image.gameObject().AddComponent<engine::Button>();
+    if (onClick) {
+        button.onClick.Add(std::move(onClick));
+    }
+    return button;
+}
+
+engine::Toggle& AddImageToggle(engine::GameObject& parent, std::string name, const std::string& offSprite,
+                               const std::string& onSprite, engine::Vec2 position, float scale) {
+    engine::Image& background = AddImage(parent, std::move(name), offSprite, position, scale);
+    engine::RectTransform& check = engine::CreateUIChild(background.gameObject(), "Checkmark");
+    check.StretchToParent();
+    auto& graphic = check.gameObject().AddComponent<engine::Image>(engine::Sprite{onSprite});
+    graphic.raycastTarget = false;
+    auto& toggle = background.gameObject().AddComponent<engine::Toggle>();
+    toggle.graphic = &graphic;
+    return toggle;
 }

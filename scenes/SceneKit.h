@@ -10,7 +10,9 @@
 
 namespace engine {
 class Button;
+class Image;
 class Text;
+class Toggle;
 }  // namespace engine
 
 /// Pieces every scene builder uses, so scenes read as their layout and nothing else.
@@ -45,3 +47,26 @@ engine::Text& AddLabel(engine::GameObject& parent, std::string name, std::string
 engine::Button& AddButton(engine::GameObject& parent, std::string name, std::string caption,
                           engine::Vec2 position, std::function<void()> onClick,
                           engine::Vec2 size = {420, 150});
+
+/// A point of the art sheets' layout (pixels from the top-left of a 1920 x 1080 screen) as a position from
+/// a full-screen parent's centre, y up.
+constexpr engine::Vec2 ArtPos(float x, float y) {
+    return {x - 960, 540 - y};
+}
+
+/// An image at `position` (reference units from the parent's centre) drawn at the sprite's own size times
+/// `scale`. An empty sprite is left for a component to fill (the language pictures).
+engine::Image& AddImage(engine::GameObject& parent, std::string name, const std::string& sprite,
+                        engine::Vec2 position, float scale = 1);
+
+/// An image that covers its parent (backdrops).
+engine::Image& AddCover(engine::GameObject& parent, std::string name, const std::string& sprite);
+
+/// A picture button: the image is the button.
+engine::Button& AddImageButton(engine::GameObject& parent, std::string name, const std::string& sprite,
+                               engine::Vec2 position, std::function<void()> onClick = {}, float scale = 1);
+
+/// A picture toggle: `offSprite` is its background, `onSprite` the graphic shown while on (same size,
+/// drawn over it).
+engine::Toggle& AddImageToggle(engine::GameObject& parent, std::string name, const std::string& offSprite,
+                               const std::string& onSprite, engine::Vec2 position, float scale = 1);

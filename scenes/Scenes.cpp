@@ -3,11 +3,15 @@
 #include "scenes/DemoScene.h"
 #include "scenes/PlaceholderScenes.h"
 #include "scenes/levels/FoodHealthScene.h"
+#include "scenes/shell/EntranceScene.h"
+#include "scenes/shell/LevelSelectScene.h"
 #include "scenes/shell/SceneLoadingScene.h"
 
 void RegisterAllScenes(engine::Engine& engine) {
     RegisterDemoScene(engine);
     RegisterSceneLoading(engine);
+    RegisterEntranceScene(engine);
+    RegisterLevelSelectScene(engine);
     RegisterFoodHealthScene(engine);
     // Last: stand-ins for every game scene not registered above.
     RegisterPlaceholderScenes(engine);

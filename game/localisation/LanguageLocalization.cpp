@@ -6,7 +6,7 @@
 
 namespace {
 
-std::map<std::string, std::string, std::less<>> LoadTable(const char* resource) {
+std::map<std::string, std::string, std::less<>> ReadTable(std::string_view resource) {
     engine::Engine* e = engine::Engine::Current();
     if (e == nullptr) {
         return {};
@@ -28,6 +28,10 @@ std::optional<engine::Sprite> SpriteIfPresent(std::string path) {
 }
 
 }  // namespace
+
+std::map<std::string, std::string, std::less<>> LanguageLocalization::LoadTable(std::string_view resource) {
+    return ReadTable(resource);
+}
 
 std::map<std::string, std::string, std::less<>> LanguageLocalization::ParseTable(std::string_view text,
                                                                                  std::string_view source) {
@@ -60,7 +64,7 @@ void LanguageLocalization::SetLanguage(std::string_view lang, bool loadSubtitle)
     IsChinese = lang == "Chinese";
     _languageDict = LoadTable(IsChinese ? Chinese : English);
     if (loadSubtitle) {
-        _subtitleDict = LoadTable(Subtitle);
+        _subtitleDict = ReadTable(Subtitle);
     }
     engine::Log::Info("语言 {}", IsChinese ? "Chinese" : "English");
 }

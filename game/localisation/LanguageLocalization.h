@@ -33,6 +33,9 @@ public:
     /// The picture `name` of the current language's "UI" sprite folder; none when absent.
     static std::optional<engine::Sprite> GetImg(std::string_view name);
 
+    /// The table at `resource` read and parsed, leaving the current language alone; empty when absent.
+    static std::map<std::string, std::string, std::less<>> LoadTable(std::string_view resource);
+
     /// Reads a text table: records split at line feeds (a carriage return before one stays in the
     /// value), empty records skipped, each record "key=value" (text after a second "=" is dropped). A
     /// record without "=" or a repeated key is a content error: logged with `source`, and skipped.

@@ -12,6 +12,10 @@ public:
 
     static inline bool _isFirstTimeSetLanguage = true;
 
+    /// The language of the run: the current one once set, otherwise the one the first `LanguageMgr` will
+    /// set (the `--lang` flag, else `editorSetting`). For scene builders, which run before any component.
+    static Language StartingLanguage(Language editorSetting);
+
 protected:
     void Awake() override;
 };

@@ -1,6 +1,7 @@
 #include "game/shell/UICartoonMgr.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/VoiceManager.h"
@@ -49,6 +50,7 @@ void UICartoonMgr::ShowMenus(bool hideCartoon) {
     if (StartButton* start = _createPlayer.Get()) {
         start->CreateRole();
     }
+    engine::Log::Info("入口菜单出现");
     MessageCenter::DispatchMessage("ShowMoreGameItem", nullptr);
 }
 

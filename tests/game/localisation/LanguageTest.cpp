@@ -94,3 +94,35 @@ TEST_F(LanguageSwitchTest, TheFirstManagerSetsTheLanguageAndSwitchingReloadsOnly
 }
 
 }  // namespace
+
+namespace {
+
+// The game's own tables: every text in both languages, and every language picture in both folders.
+TEST(LanguageContent, TablesAndPicturesComeInBothLanguages) {
+    engine::EngineConfig cfg;
+    cfg.assetDir = HT_SOURCE_ASSET_DIR;
+    engine::Engine e(cfg);
+    engine::LogCapture log;
+    auto zh = LanguageLocalization::LoadTable(LanguageLocalization::Chinese);
+    auto en = LanguageLocalization::LoadTable(LanguageLocalization::English);
+    auto subtitles = LanguageLocalization::LoadTable(LanguageLocalization::Subtitle);
+    EXPECT_FALSE(log.Contains("LanguageLocalization")) << "no content errors";
+    ASSERT_FALSE(zh.empty());
+    EXPECT_FALSE(subtitles.empty());
+    for (const auto& [key, value] : zh) {
+        EXPECT_TRUE(en.contains(key)) << key;
+    }
+    for (const auto& [key, value] : en) {
+        EXPECT_TRUE(zh.contains(key)) << key;
+    }
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(HT_SOURCE_ASSET_DIR) / "LanguageLocalization/Sprites";
+    for (const auto& entry : fs::recursive_directory_iterator(root / "CNSprite")) {
+        if (entry.is_regular_file()) {
+            const fs::path rel = fs::relative(entry.path(), root / "CNSprite");
+            EXPECT_TRUE(fs::exists(root / "ENGSprite" / rel)) << rel;
+        }
+    }
+}
+
+}  // namespace
