@@ -67,20 +67,21 @@ def rotate_arrow():
 
 def _hand_upright(s, cx, top):
     """A white cartoon glove pointing straight up, its fingertip at (cx, top)."""
-    # folded fingers and palm
-    s.rect(cx - 36, top + 78, 100, 92, rx=34, fill=GREY_LIGHT)
-    s.rect(cx - 36, top + 72, 100, 92, rx=34, fill=WHITE, stroke=INK, sw=S)
-    for y in (top + 98, top + 124):
-        s.path(f"M{cx + 18} {y} Q{cx + 40} {y - 4} {cx + 58} {y + 4}", stroke=INK, sw=7)
+    # palm, with a pale shade along its lower edge
+    s.rect(cx - 32, top + 76, 96, 90, rx=32, fill=GREY_LIGHT)
+    s.rect(cx - 32, top + 70, 96, 90, rx=32, fill=WHITE, stroke=INK, sw=S)
     # index finger
     s.rect(cx - 20, top, 40, 112, rx=20, fill=WHITE, stroke=INK, sw=S)
     s.path(f"M{cx - 6} {top + 16} L{cx - 6} {top + 40}", stroke=SKY_LIGHT, sw=8)
-    # thumb across the palm
-    s.path(f"M{cx - 36} {top + 118} Q{cx - 62} {top + 104} {cx - 52} {top + 86} Q{cx - 40} {top + 74} "
-           f"{cx - 10} {top + 104} Z", fill=WHITE, stroke=INK, sw=S)
+    # three curled fingers, stacked beside it
+    for i in range(3):
+        y = top + 72 + i * 27
+        s.rect(cx + 14, y, 50, 30, rx=15, fill=WHITE, stroke=INK, sw=8)
+    # the thumb folded across the palm
+    thick_stroke(s, f"M{cx - 30} {top + 142} L{cx + 8} {top + 118}", 24, ow=8)
     # cuff
-    s.rect(cx - 40, top + 156, 108, 34, rx=14, fill=SKY, stroke=INK, sw=S)
-    s.path(f"M{cx - 26} {top + 168} L{cx + 52} {top + 168}", stroke=SKY_LIGHT, sw=7)
+    s.rect(cx - 38, top + 154, 106, 34, rx=14, fill=SKY, stroke=INK, sw=S)
+    s.path(f"M{cx - 24} {top + 166} L{cx + 50} {top + 166}", stroke=SKY_LIGHT, sw=7)
 
 
 def hand():
@@ -306,16 +307,6 @@ def cup():
     return s.save(FS + "cup")
 
 
-def stream():
-    """Water pouring from the cup: a wavy band that narrows as it falls."""
-    w, h = 80, 220
-    s = Svg(w, h)
-    d = "M22 6 Q50 4 58 6 Q56 70 48 120 Q44 170 46 214 L30 214 Q28 170 26 120 Q22 70 22 6 Z"
-    s.path(d, fill=SKY, stroke=INK, sw=8)
-    s.path("M34 30 Q36 90 34 150", stroke=WHITE, sw=7)
-    return s.save(FS + "stream")
-
-
 def bubble():
     s = Svg(60, 60)
     s.circle(30, 30, 24, fill=WHITE, stroke=INK, sw=6)
@@ -348,7 +339,7 @@ def check():
 
 STEP_LEN = 3.0
 PROPS = ["tube", "paste", "brush", "tweezers", "crumb", "stainA", "stainB", "stainC", "foam1", "foam2",
-         "foam3", "cup", "stream", "drop1", "drop2", "shine1", "shine2", "shine3", "check"]
+         "foam3", "cup", "drop1", "drop2", "shine1", "shine2", "shine3", "check"]
 
 
 def step_figure(reg):
@@ -373,8 +364,17 @@ the visibility of every prop at its start, since part keys hold between animatio
     f.bone("brush", "root", x=1.2, y=-0.9)
     f.bone("tweezers", "root", x=2.6, y=0.1)
     f.bone("cup", "root", x=2.3, y=-0.4)
-    f.bone("stream", "root", x=0.75, y=0.2)
     f.bone("sparkles", "body", y=1.2)
+    # props that move on their own ride bones of their own
+    f.bone("paste", "brush", x=-0.05, y=0.38)
+    for name, x, y in (("foam1", -0.55, 0.3), ("foam2", 0.05, 0.5), ("foam3", 0.55, 0.25)):
+        f.bone(name, "brush", x=x, y=y)
+    f.bone("crumb", "spot", x=0.35, y=-0.2)
+    f.bone("drop1", "root", x=-0.95, y=-0.75)
+    f.bone("drop2", "root", x=-0.8, y=-0.8)
+    for name, x, y in (("shine1", -1.15, 0.8), ("shine2", 1.2, 0.5), ("shine3", 0.1, 1.35)):
+        f.bone(name, "sparkles", x=x, y=y)
+    f.bone("check", "root", x=2.1, y=0.2)
 
     nums = {f"n{i}": f"Figures/LevelButton/num{i}" for i in range(2, 6)}
     f.part("number", "number", "Figures/LevelButton/num1", 0, sprites=nums, scaleX=1.1, scaleY=1.1,
@@ -391,26 +391,25 @@ the visibility of every prop at its start, since part keys hold between animatio
     f.part("eyeR", "eyeR", FM + "eye", 5, sprites=eyes)
     f.part("mouth", "mouth", FM + "mouth", 5, pivot=(0.5, 0.7931),
            sprites={"open": FM + "mouth_open", "laugh": FM + "mouth_laugh"})
-    f.part("crumb", "spot", FS + "crumb", 6, x=0.35, y=-0.2, visible=False)
+    f.part("crumb", "crumb", FS + "crumb", 6, visible=False)
     f.part("stainA", "spot", FS + "stain", 6, x=-0.5, y=-0.15, visible=False)
     f.part("stainB", "spot", FS + "stain", 6, x=0.1, y=-0.35, visible=False)
     f.part("stainC", "spot", FS + "stain", 6, x=0.55, y=0.05, visible=False)
     f.part("tube", "tube", FS + "tube", 7, visible=False, pivot=(0.1, 0.5))
     f.part("brush", "brush", FS + "brush", 8, pivot=(0.22, 0.5), visible=False)
-    f.part("paste", "brush", FS + "paste", 9, x=-0.05, y=0.38, visible=False, pivot=(0.5, 0))
-    f.part("foam1", "brush", FS + "bubble", 10, x=-0.5, y=0.5, visible=False)
-    f.part("foam2", "brush", FS + "bubble", 10, x=0.2, y=0.75, visible=False, scaleX=0.7, scaleY=0.7)
-    f.part("foam3", "brush", FS + "bubble", 10, x=0.6, y=0.35, visible=False, scaleX=0.8, scaleY=0.8)
+    f.part("paste", "paste", FS + "paste", 9, visible=False, pivot=(0.5, 0))
+    f.part("foam1", "foam1", FS + "bubble", 10, visible=False)
+    f.part("foam2", "foam2", FS + "bubble", 10, visible=False, scaleX=0.7, scaleY=0.7)
+    f.part("foam3", "foam3", FS + "bubble", 10, visible=False, scaleX=0.8, scaleY=0.8)
     f.part("tweezers", "tweezers", FS + "tweezers", 8, pivot=(0.92, 0.5), visible=False,
            sprites={"closed": FS + "tweezers_closed"})
-    f.part("stream", "stream", FS + "stream", 7, pivot=(0.5, 1), visible=False)
-    f.part("drop1", "stream", FS + "drop", 7, x=-0.35, y=-1.6, visible=False)
-    f.part("drop2", "stream", FS + "drop", 7, x=0.35, y=-1.9, visible=False)
-    f.part("cup", "cup", FS + "cup", 8, pivot=(0.2, 0.95), visible=False)
-    f.part("shine1", "sparkles", FS + "shine", 11, x=-1.15, y=0.8, visible=False)
-    f.part("shine2", "sparkles", FS + "shine", 11, x=1.2, y=0.5, visible=False, scaleX=0.7, scaleY=0.7)
-    f.part("shine3", "sparkles", FS + "shine", 11, x=0.1, y=1.35, visible=False, scaleX=0.8, scaleY=0.8)
-    f.part("check", "root", FS + "check", 12, x=2.1, y=0.2, visible=False)
+    f.part("drop1", "drop1", FS + "drop", 7, visible=False)
+    f.part("drop2", "drop2", FS + "drop", 7, visible=False)
+    f.part("cup", "cup", FS + "cup", 8, pivot=(0.12, 0.95), visible=False)
+    f.part("shine1", "shine1", FS + "shine", 11, visible=False)
+    f.part("shine2", "shine2", FS + "shine", 11, visible=False, scaleX=0.7, scaleY=0.7)
+    f.part("shine3", "shine3", FS + "shine", 11, visible=False, scaleX=0.8, scaleY=0.8)
+    f.part("check", "check", FS + "check", 12, visible=False)
 
     T = STEP_LEN
 
@@ -453,14 +452,17 @@ the visibility of every prop at its start, since part keys hold between animatio
     a = start(f.anim("Step2", T, 1, "a crumb sits on the tooth; the tweezers come in, close on it, pull it off "
                                     "and away"), 2, {"tweezers", "crumb"})
     a.visible("tweezers", (0, True))
-    a.visible("crumb", (0, True), (2.4, False))
+    a.visible("crumb", (0, True), (2.5, False))
     a.sprite("tweezers", (0, ""), (1.0, "closed"))
-    # the tweezers' tips reach the crumb, about (-0.95, 0.1) from their rest
-    a.translate("tweezers", (0, 1.6, 0.3, "out"), (0.9, -0.55, 0.05), (1.1, -0.55, 0.05, "smooth"),
-                (1.8, 0.9, 0.4, "smooth"), (2.4, 2.2, 0.6), (T, 2.2, 0.6))
-    a.translate("crumb", (0, 0, 0), (1.1, 0, 0, "smooth"), (1.8, 1.45, 0.35, "smooth"), (2.4, 2.75, 0.55))
-    a.rotate("crumb", (0, 0), (1.1, 0), (2.4, -60))
-    a.sprite("mouth", (0, "open"), (1.2, ""))
+    a.alpha("tweezers", (0, 0), (0.3, 1), (2.3, 1), (2.6, 0))
+    # the tips reach the crumb 1.1 units left of and 1.15 below the tweezers' rest
+    a.translate("tweezers", (0, 0.4, 0.2, "out"), (0.9, -1.1, -1.14), (1.15, -1.1, -1.14, "smooth"),
+                (1.9, -0.2, -0.3, "smooth"), (2.6, 0.3, 0.1), (T, 0.3, 0.1))
+    # the crumb rides in the tips (its bone is inside 豆丁, scaled 1.25)
+    a.translate("crumb", (0, 0, 0), (1.15, 0, 0, "smooth"), (1.9, 0.72, 0.67, "smooth"), (2.6, 1.12, 0.99))
+    a.alpha("crumb", (0, 1), (2.3, 1), (2.5, 0))
+    a.sprite("mouth", (0, "open"), (1.3, ""))
+    blink(a, 0.4)
     finish_happy(a, 1.9)
 
     # Step3: the brush scrubs back and forth; foam bubbles up; the stains fade.
@@ -476,12 +478,12 @@ the visibility of every prop at its start, since part keys hold between animatio
         a.alpha(p, (0, 1), (at, 1), (at + 0.4, 0))
     a.alpha("paste", (0, 1))
     # the brush rests beside the tooth and scrubs across its face
-    keys = [(0, 0.9, 0.2, "out"), (0.4, -1.1, 0.7, "smooth")]
+    keys = [(0, 0.9, -0.2, "out"), (0.4, -1.0, 0.05, "smooth")]
     t = 0.4
     for i in range(5):
         t += 0.36
-        keys.append((t, -2.6 if i % 2 == 0 else -1.1, 0.85 if i % 2 == 0 else 0.65, "smooth"))
-    keys += [(2.5, 0.9, 0.2), (T, 0.9, 0.2)]
+        keys.append((t, -2.4 if i % 2 == 0 else -1.0, 0.15 if i % 2 == 0 else 0.0, "smooth"))
+    keys += [(2.5, 0.9, -0.2), (T, 0.9, -0.2)]
     a.translate("brush", *keys)
     a.rotate("brush", (0, 0), (0.4, 10, "smooth"), (2.2, 10, "smooth"), (2.5, 0))
     a.scale("foam2", (0, 0.3, 0.3), (0.5, 0.3, 0.3, "out"), (1.0, 1, 1), (2.2, 1.1, 1.1), (2.5, 0, 0))
@@ -490,23 +492,24 @@ the visibility of every prop at its start, since part keys hold between animatio
     a.sprite("mouth", (0, "open"))
     finish_happy(a, 2.5)
 
-    # Step4: the cup tips and pours; drops splash; 豆丁 rinses with a wiggle.
-    a = start(f.anim("Step4", T, 1, "the cup slides in and tips over; water pours and splashes in drops; the "
-                                    "cup rights itself"), 4, {"cup", "stream", "drop1", "drop2"})
+    # Step4: the cup comes to 豆丁's mouth and tips; he swishes, then spits two drops and smiles.
+    a = start(f.anim("Step4", T, 1, "the cup comes to the mouth and tips; 豆丁's cheeks swish from side to side; "
+                                    "two drops fly out; the cup goes back"), 4, {"cup", "drop1", "drop2"})
     a.visible("cup", (0, True))
-    a.visible("stream", (0, False), (0.95, True), (2.1, False))
-    a.visible("drop1", (0, False), (1.1, True), (2.4, False))
-    a.visible("drop2", (0, False), (1.3, True), (2.4, False))
-    a.translate("cup", (0, 1.2, 0, "out"), (0.5, 0, 0), (T, 0, 0))
-    a.rotate("cup", (0, 0), (0.5, 0, "smooth"), (0.95, 70), (1.9, 70, "smooth"), (2.3, 0), (T, 0))
-    a.scale("stream", (0, 1, 0.1), (0.95, 1, 0.1, "out"), (1.25, 1, 1), (1.9, 1, 1, "in"), (2.1, 1, 0.1))
-    for p, at in (("drop1", 1.1), ("drop2", 1.3)):
-        a.translate(p, (0, 0, 0), (at, 0, 0, "out"), (at + 0.5, -0.3 if p == "drop1" else 0.3, 0.5, "in"),
-                    (at + 1.0, -0.6 if p == "drop1" else 0.6, -0.2))
-    a.sprite("mouth", (0, ""), (0.9, "open"), (2.0, ""))
-    a.rotate("body", (0, 0), (1.0, 0, "smooth"), (1.2, -4, "smooth"), (1.4, 4, "smooth"), (1.6, -4, "smooth"),
-             (1.8, 4, "smooth"), (2.0, 0))
-    finish_happy(a, 2.2)
+    a.alpha("cup", (0, 0), (0.3, 1))
+    # the cup's lip reaches the mouth 3.1 units left of its rest
+    a.translate("cup", (0, 0.3, 0, "out"), (0.5, 0, 0, "smooth"), (1.0, -3.1, 0.1), (1.5, -3.1, 0.1, "smooth"),
+                (2.0, 0, 0), (T, 0, 0))
+    a.rotate("cup", (0, 0), (1.0, 0, "smooth"), (1.25, 60, "smooth"), (1.45, 60, "smooth"), (1.7, 0), (T, 0))
+    a.sprite("mouth", (0, ""), (0.8, "open"), (1.5, ""))
+    a.scale("face", (0, 1, 1), (1.5, 1, 1, "smooth"), (1.65, 1.08, 1, "smooth"), (1.8, 0.95, 1, "smooth"),
+            (1.95, 1.08, 1, "smooth"), (2.1, 0.95, 1, "smooth"), (2.25, 1, 1))
+    a.rotate("body", (0, 0), (1.5, 0, "smooth"), (1.65, -4, "smooth"), (1.8, 4, "smooth"), (1.95, -4, "smooth"),
+             (2.1, 4, "smooth"), (2.25, 0))
+    for p, at, dx, dy in (("drop1", 2.3, 0.9, 0.3), ("drop2", 2.4, 1.3, -0.1)):
+        a.visible(p, (0, False), (at, True), (at + 0.6, False))
+        a.translate(p, (0, 0, 0), (at, 0, 0, "out"), (at + 0.3, dx * 0.6, dy + 0.3, "in"), (at + 0.6, dx, dy - 0.4))
+    finish_happy(a, 2.3)
 
     # Step5: a shining, healthy tooth: sparkles pop around 豆丁 and a green tick badge pops in.
     a = start(f.anim("Step5", T, 1, "sparkles pop and twinkle around 豆丁, a green tick pops in, he jumps for "
@@ -527,7 +530,7 @@ the visibility of every prop at its start, since part keys hold between animatio
 
 def build(reg):
     for fn in (arrow, rotate_arrow, hand, progress_frame, progress_fill, progress_head, board, brush,
-               paste_blob, tube, tweezers, tweezers_closed, crumb, stain, cup, stream, bubble, drop, shine,
+               paste_blob, tube, tweezers, tweezers_closed, crumb, stain, cup, bubble, drop, shine,
                check):
         reg.add(*fn(), fn.__doc__.split("\n")[0] if fn.__doc__ else fn.__name__)
     reg.add(tips_clips(), 0, 0, "the hint clips 提示移动, 提示旋转, 提示点击")
