@@ -181,16 +181,16 @@ def tips_clips():
     along its own down; the click mark bobs toward its target and swells."""
     clips = {"clips": [
         {"name": "提示移动", "duration": 1.0, "loop": True, "relative": True,
-         "position": [{"t": 0, "x": 0, "y": 0.3, "ease": "smooth"}, {"t": 0.5, "x": 0, "y": -0.4, "ease": "smooth"},
-                      {"t": 1, "x": 0, "y": 0.3}],
+         "position": [{"t": 0, "x": 0, "y": 0, "ease": "smooth"}, {"t": 0.5, "x": 0, "y": -0.6, "ease": "smooth"},
+                      {"t": 1, "x": 0, "y": 0}],
          "alpha": [{"t": 0, "value": 0.75}, {"t": 0.4, "value": 1}, {"t": 0.85, "value": 1}, {"t": 1, "value": 0.75}]},
         {"name": "提示旋转", "duration": 1.6, "loop": True, "relative": True,
          "rotation": [{"t": 0, "value": 0}, {"t": 1.6, "value": -360}],
          "scale": [{"t": 0, "x": 1, "y": 1, "ease": "smooth"}, {"t": 0.8, "x": 1.08, "y": 1.08, "ease": "smooth"},
                    {"t": 1.6, "x": 1, "y": 1}]},
         {"name": "提示点击", "duration": 0.9, "loop": True, "relative": True,
-         "position": [{"t": 0, "x": 0, "y": 0.25, "ease": "in"}, {"t": 0.35, "x": 0, "y": -0.1, "ease": "out"},
-                      {"t": 0.9, "x": 0, "y": 0.25}],
+         "position": [{"t": 0, "x": 0, "y": 0, "ease": "in"}, {"t": 0.35, "x": 0, "y": -0.3, "ease": "out"},
+                      {"t": 0.9, "x": 0, "y": 0}],
          "scale": [{"t": 0, "x": 1, "y": 1}, {"t": 0.35, "x": 1.18, "y": 0.86, "ease": "out"},
                    {"t": 0.5, "x": 0.94, "y": 1.08, "ease": "smooth"}, {"t": 0.9, "x": 1, "y": 1}]},
     ]}
