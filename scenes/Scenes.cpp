@@ -3,11 +3,13 @@
 #include "scenes/DemoScene.h"
 #include "scenes/PlaceholderScenes.h"
 #include "scenes/levels/FoodHealthScene.h"
+#include "scenes/prefabs/Hints.h"
 #include "scenes/shell/EntranceScene.h"
 #include "scenes/shell/LevelSelectScene.h"
 #include "scenes/shell/SceneLoadingScene.h"
 
 void RegisterAllScenes(engine::Engine& engine) {
+    RegisterHintPrefabs(engine);
     RegisterDemoScene(engine);
     RegisterSceneLoading(engine);
     RegisterEntranceScene(engine);
