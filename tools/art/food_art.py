@@ -1,0 +1,429 @@
+"""Pictures of the food-health level 食物健康: the picnic of the feeding stage with its tray and sweets,
+the three mouth backgrounds, the choice buttons, the fire, smoke, spray and sparkle particles, the
+extinguisher, and the cold branch's magnifier, quilt and jigsaw. Sizes and places: assets/Sprite/FoodHealth/ART.md."""
+
+import math
+
+from artlib import *  # noqa: F401,F403
+import langsprites
+import text2path
+
+F = "Sprite/FoodHealth/"
+W, H = 1920, 1080
+
+WOOD = "#d9a066"
+WOOD_LIGHT = "#f0c890"
+WOOD_DARK = BROWN
+CREAM = "#fff6e6"
+MINT = "#8fe3c4"
+MINT_DARK = "#4fb894"
+CHOC = "#8a5432"
+COLA = "#6b2f22"
+COLA_LIGHT = "#a2503a"
+GUM = "#ff9fb4"
+GUM_DARK = "#e46f8f"
+THROAT = "#c4425e"
+THROAT_DARK = "#962a4c"
+TONGUE = "#ff7d96"
+TONGUE_DARK = "#e0567a"
+LIP = "#f7557a"
+ICE = "#cfeeff"
+ICE_MID = "#9ed8f5"
+ICE_DARK = "#5aa8d8"
+HOT = "#ff8a4a"
+HOT_DARK = "#e0502a"
+
+
+def lerp(a, b, t):
+    return (a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t)
+
+
+def path_of(points, close=True):
+    d = "M" + " L".join(f"{num(x)} {num(y)}" for x, y in points)
+    return d + (" Z" if close else "")
+
+
+def smooth_closed(points, k=0.5):
+    """A closed curve through `points` (Catmull-Rom as cubic Béziers); k rounds it (0.5 is usual)."""
+    n = len(points)
+    d = f"M{num(points[0][0])} {num(points[0][1])}"
+    for i in range(n):
+        p0, p1, p2, p3 = points[i - 1], points[i], points[(i + 1) % n], points[(i + 2) % n]
+        c1 = (p1[0] + (p2[0] - p0[0]) * k / 3, p1[1] + (p2[1] - p0[1]) * k / 3)
+        c2 = (p2[0] - (p3[0] - p1[0]) * k / 3, p2[1] - (p3[1] - p1[1]) * k / 3)
+        d += f" C{num(c1[0])} {num(c1[1])} {num(c2[0])} {num(c2[1])} {num(p2[0])} {num(p2[1])}"
+    return d + " Z"
+
+
+def blob(cx, cy, rx, ry, n=9, bump=0.08, phase=0.0):
+    """A soft lumpy round shape (bushes, puffs, scoops)."""
+    pts_ = []
+    for i in range(n):
+        a = 2 * math.pi * i / n + phase
+        r = 1 + bump * math.cos(3 * a + 1.3 * phase)
+        pts_.append((cx + rx * r * math.cos(a), cy + ry * r * math.sin(a)))
+    return smooth_closed(pts_)
+
+
+def shine(svg, d, sw=8, color=WHITE, opacity=None):
+    svg.path(d, stroke=color, sw=sw, opacity=opacity)
+
+
+# ======================================================================================= feeding stage
+
+def picnic_background():
+    s = Svg(W, H)
+    s.rect(0, 0, W, H, fill=SKY)
+    s.ellipse(960, 700, 1500, 520, fill=SKY_MID)
+    for x, y, k in ((230, 130, 0.8), (820, 80, 0.55), (1330, 150, 0.7), (1800, 70, 0.6)):
+        cloud(s, x, y, k)
+    for x, y, r in ((560, 220, 14), (1080, 230, 12), (1600, 250, 16), (70, 300, 12)):
+        sparkle(s, x, y, r)
+    # hills far to near
+    s.path(wave_path(W, 430, 36, 1.1, H, 0.4), fill=GRASS_LIGHT, stroke=GRASS_DARK, sw=8)
+    for x, y, r in ((120, 420, 34), (420, 400, 28), (1180, 392, 30), (1480, 420, 26)):
+        tree(s, x, y, r)
+    s.path(wave_path(W, 560, 26, 1.6, H, 2.2), fill=GRASS, stroke=GRASS_DARK, sw=8)
+    # a little white fence along the middle hill
+    for i in range(15):
+        x = 40 + i * 64
+        y = 560 + 26 * math.sin(2 * math.pi * 1.6 * x / W + 2.2) - 6
+        s.path(rounded_poly([(x - 12, y), (x - 12, y - 58), (x, y - 74), (x + 12, y - 58), (x + 12, y)], 4),
+               fill=WHITE, stroke=INK, sw=6)
+    s.path("M20 523 Q480 515 930 512", stroke=INK, sw=20)
+    s.path("M20 523 Q480 515 930 512", stroke=WHITE, sw=9)
+    for x, y in ((90, 640), (300, 610), (1540, 620), (1820, 650), (980, 612)):
+        grass_tuft(s, x, y, 1.1)
+    for x, y, c in ((200, 655, PINK), (1000, 640, YELLOW), (1700, 640, PURPLE), (1450, 660, WHITE)):
+        flower(s, x, y, 11, petal=c, stem=False)
+    # bushes behind the blanket
+    for cx, cy, rx, ry in ((80, 690, 150, 80), (1880, 700, 170, 90), (1090, 690, 120, 56)):
+        s.path(blob(cx, cy, rx, ry, 11, 0.07, 0.3), fill=GRASS_DARK, stroke=INK, sw=8)
+        s.path(blob(cx - rx * 0.15, cy - ry * 0.2, rx * 0.55, ry * 0.45, 9, 0.06, 1.0), fill="#55b348")
+    # the checked picnic blanket in perspective
+    tl, tr, br, bl = (150, 712), (1770, 712), (2180, 1110), (-260, 1110)
+    cols, rows = 14, 6
+    ys = [0]
+    acc = 0
+    for j in range(rows):
+        acc += 1 + j * 0.25
+        ys.append(acc)
+    ys = [v / acc for v in ys]
+
+    def at(u, v):
+        return lerp(lerp(tl, tr, u), lerp(bl, br, u), v)
+    s.path(path_of([(tl[0] - 4, tl[1] + 14), (tr[0] + 4, tr[1] + 14), br, bl]), fill=GRASS_DARK, opacity=0.5)
+    s.path(path_of([tl, tr, br, bl]), fill=WHITE)
+    for i in range(cols):
+        for j in range(rows):
+            a, b = i % 2 == 0, j % 2 == 0
+            if not (a or b):
+                continue
+            c = RED if a and b else "#ffb0b0"
+            p = [at(i / cols, ys[j]), at((i + 1) / cols, ys[j]), at((i + 1) / cols, ys[j + 1]), at(i / cols, ys[j + 1])]
+            s.path(path_of(p), fill=c)
+    # a few white stitches on the red rows to keep it soft
+    s.path(path_of([tl, tr, br, bl]), stroke=INK, sw=10)
+    # a wicker basket at the far left of the blanket
+    bx, by = 130, 790
+    s.ellipse(bx, by + 88, 120, 24, fill=INK, fill_opacity="0.2")
+    s.path(f"M{bx - 78} {by - 20} Q{bx} {by - 150} {bx + 78} {by - 20}", stroke=INK, sw=26)
+    s.path(f"M{bx - 78} {by - 20} Q{bx} {by - 150} {bx + 78} {by - 20}", stroke=WOOD, sw=12)
+    s.path(rounded_poly([(bx - 110, by - 30), (bx + 110, by - 30), (bx + 90, by + 84), (bx - 90, by + 84)], 18),
+           fill=WOOD, stroke=INK, sw=10)
+    for k in range(1, 4):
+        y = by - 30 + k * 28
+        s.path(f"M{bx - 108 + k * 5} {y} L{bx + 108 - k * 5} {y}", stroke=WOOD_DARK, sw=5)
+    for k in range(-3, 4):
+        s.path(f"M{bx + k * 28} {by - 28} L{bx + k * 24} {by + 82}", stroke=WOOD_DARK, sw=4)
+    s.path(rounded_poly([(bx - 122, by - 48), (bx + 122, by - 48), (bx + 122, by - 22), (bx - 122, by - 22)], 10),
+           fill=WOOD_LIGHT, stroke=INK, sw=8)
+    # a napkin with a red check peeking out
+    s.path(f"M{bx - 60} {by - 48} Q{bx - 40} {by - 92} {bx - 8} {by - 60} Q{bx + 20} {by - 96} {bx + 44} {by - 48} Z",
+           fill=WHITE, stroke=INK, sw=7)
+    # a juice-free jug of water at the right of the blanket
+    jx, jy = 1790, 860
+    s.ellipse(jx, jy + 92, 80, 16, fill=INK, fill_opacity="0.2")
+    s.path(f"M{jx + 40} {jy - 40} C{jx + 110} {jy - 40} {jx + 110} {jy + 50} {jx + 44} {jy + 50}", stroke=INK, sw=30)
+    s.path(f"M{jx + 40} {jy - 40} C{jx + 110} {jy - 40} {jx + 110} {jy + 50} {jx + 44} {jy + 50}", stroke=WHITE, sw=12)
+    s.path(rounded_poly([(jx - 56, jy - 80), (jx + 50, jy - 80), (jx + 62, jy + 92), (jx - 66, jy + 92)], 18),
+           fill=SKY_LIGHT, stroke=INK, sw=10)
+    s.path(rounded_poly([(jx - 58, jy - 10), (jx + 54, jy - 10), (jx + 60, jy + 86), (jx - 62, jy + 86)], 14),
+           fill=SKY, opacity=0.9)
+    s.path(f"M{jx - 36} {jy - 56} L{jx - 40} {jy + 60}", stroke=WHITE, sw=10)
+    return s.save(F + "野餐背景")
+
+
+def tray():
+    s = Svg(700, 190)
+    s.ellipse(350, 160, 330, 26, fill=INK, fill_opacity="0.22")
+    outer = [(20, 70), (680, 70), (650, 168), (50, 168)]
+    s.path(rounded_poly(outer, 28), fill=WOOD_DARK, stroke=INK, sw=10)
+    top = [(24, 52), (676, 52), (648, 150), (52, 150)]
+    s.path(rounded_poly(top, 26), fill=WOOD, stroke=INK, sw=10)
+    inner = [(70, 66), (630, 66), (610, 134), (90, 134)]
+    s.path(rounded_poly(inner, 18), fill=WOOD_LIGHT)
+    for x0 in (170, 330, 490):
+        s.path(f"M{x0} 80 Q{x0 + 40} 76 {x0 + 80} 82", stroke=WOOD, sw=5)
+    s.path("M100 74 L240 74", stroke=WHITE, sw=7, opacity=0.7)
+    # handles
+    for side in (-1, 1):
+        cx = 350 + side * 308
+        s.path(rounded_poly([(cx - 26, 84), (cx + 26, 84), (cx + 20, 118), (cx - 20, 118)], 10), fill=INK)
+    return s.save(F + "托盘")
+
+
+def cake():
+    s = Svg(170, 160)
+    s.ellipse(85, 146, 72, 10, fill=INK, fill_opacity="0.2")
+    # a wedge seen from the front: the cut face is a trapezoid, the back an arc
+    body = "M14 70 L100 38 L158 66 L158 132 Q100 150 14 134 Z"
+    s.path(body, fill="#ffe08a", stroke=INK, sw=10)
+    s.path("M14 70 L100 38 L158 66 L158 88 Q100 110 14 92 Z", fill=WHITE)
+    s.path("M16 104 Q90 118 156 100 L156 112 Q90 130 16 116 Z", fill=PINK)
+    # the round outer side, frosted
+    s.path("M100 38 L158 66 L158 132 Q130 141 100 143 Z", fill=CREAM)
+    s.path("M100 96 Q130 100 158 92 L158 106 Q130 114 100 110 Z", fill=PINK_LIGHT)
+    s.path("M100 40 L100 143", stroke=INK, sw=6)
+    # cream blobs along the top
+    s.path(body, stroke=INK, sw=10)
+    blobs = ((28, 66), (50, 57), (72, 49), (124, 50), (146, 61))
+    for x, y in blobs:
+        s.circle(x, y, 13, fill=INK, stroke=INK, sw=10)
+    for x, y in blobs:
+        s.circle(x, y, 13, fill=WHITE)
+    for x, y in blobs:
+        s.path(f"M{x - 6} {y - 3} Q{x - 3} {y - 8} {x + 2} {y - 8}", stroke=PINK_LIGHT, sw=4)
+    # the strawberry
+    s.path("M78 36 C60 12, 86 -2, 100 12 C114 -2, 140 12, 122 36 C112 50, 88 50, 78 36 Z", fill=RED, stroke=INK, sw=8)
+    s.path("M92 8 L100 16 L108 8 L112 16", stroke=GRASS_DARK, sw=6)
+    for x, y in ((92, 26), (108, 24), (100, 36), (114, 34)):
+        s.circle(x, y, 2.6, fill=YELLOW_LIGHT)
+    for x, y in ((36, 124), (74, 128)):
+        s.circle(x, y, 5, fill=YELLOW_DARK, opacity=0.45)
+    return s.save(F + "蛋糕")
+
+
+def lollipop():
+    s = Svg(150, 190)
+    s.ellipse(75, 182, 30, 6, fill=INK, fill_opacity="0.2")
+    s.rect(66, 100, 18, 82, rx=9, fill=WHITE, stroke=INK, sw=8)
+    cx, cy, r = 75, 70, 62
+    s.circle(cx, cy, r, fill=PINK, stroke=INK, sw=10)
+    # the swirl: a spiral band
+    d = []
+    for i in range(0, 241):
+        t = i / 240
+        a = t * 4.2 * math.pi
+        rr = 4 + t * (r - 12)
+        d.append(("M" if i == 0 else "L") + f"{num(cx + rr * math.cos(a))} {num(cy + rr * math.sin(a))}")
+    s.path("".join(d), stroke=WHITE, sw=11)
+    s.path("".join(d), stroke=YELLOW, sw=5)
+    s.path(arc_path(cx, cy, r - 14, 200, 250), stroke=WHITE, sw=9, opacity=0.85)
+    # ribbon bow at the stick
+    s.path("M75 118 L48 104 L50 134 Z", fill=SKY_DEEP, stroke=INK, sw=6)
+    s.path("M75 118 L102 104 L100 134 Z", fill=SKY_DEEP, stroke=INK, sw=6)
+    s.circle(75, 118, 8, fill=SKY, stroke=INK, sw=6)
+    return s.save(F + "糖果")
+
+
+def ice_cream():
+    s = Svg(130, 200)
+    s.ellipse(65, 192, 26, 6, fill=INK, fill_opacity="0.2")
+    cone = [(20, 104), (110, 104), (65, 192)]
+    s.path(rounded_poly(cone, 10), fill=WOOD, stroke=INK, sw=9)
+    for k in range(1, 4):
+        s.path(f"M{20 + k * 20} 106 L{65 + k * 6} {192 - (4 - k) * 4 - 20 + k * 2}", stroke=WOOD_DARK, sw=4)
+        s.path(f"M{110 - k * 20} 106 L{65 - k * 6} {192 - (4 - k) * 4 - 20 + k * 2}", stroke=WOOD_DARK, sw=4)
+    s.path(rounded_poly(cone, 10), stroke=INK, sw=9)
+    # two scoops: mint below, strawberry on top, with drips
+    s.path("M12 104 C6 70, 40 60, 65 66 C92 60, 124 70, 118 104 C108 112, 100 100, 92 112 C84 122, 76 104, 66 110"
+           " C54 118, 46 104, 36 110 C26 116, 18 108, 12 104 Z", fill=MINT, stroke=INK, sw=9)
+    for x, y in ((38, 84), (76, 80), (96, 94)):
+        s.circle(x, y, 3.5, fill=CHOC)
+    s.path(blob(65, 52, 42, 36, 9, 0.07, 0.4), fill=PINK, stroke=INK, sw=9)
+    s.path(arc_path(65, 52, 28, 200, 250), stroke=PINK_LIGHT, sw=8)
+    s.circle(66, 14, 11, fill=RED, stroke=INK, sw=7)
+    s.path("M66 4 Q70 -2 80 2", stroke=INK, sw=4)
+    s.circle(62, 11, 3, fill=WHITE)
+    return s.save(F + "冰淇淋")
+
+
+def donut():
+    s = Svg(170, 130)
+    s.ellipse(85, 118, 72, 10, fill=INK, fill_opacity="0.2")
+    s.ellipse(85, 70, 76, 46, fill="#e8a85c", stroke=INK, sw=10)
+    icing = []
+    for i in range(24):
+        a = 2 * math.pi * i / 24
+        r = 1 + 0.06 * math.sin(5 * a) + (0.1 if i % 5 == 2 and math.sin(a) > 0 else 0)
+        icing.append((85 + 66 * r * math.cos(a), 62 + 38 * r * math.sin(a)))
+    s.path(smooth_closed(icing), fill="#ff9fc4", stroke=INK, sw=8)
+    s.ellipse(85, 64, 22, 12, fill="#e8a85c", stroke=INK, sw=8)
+    s.path("M88 76 Q72 74 66 66", stroke="#c98440", sw=5)
+    cols = [WHITE, YELLOW, SKY_DEEP, GRASS, PURPLE, WHITE]
+    spots = [(40, 50, 20), (58, 36, -30), (108, 36, 40), (128, 52, -10), (124, 76, 30), (46, 78, 60), (84, 90, -40),
+             (100, 88, 10), (72, 40, 80), (144, 66, 70), (28, 66, -60)]
+    for k, (x, y, a) in enumerate(spots):
+        dx, dy = 6 * math.cos(math.radians(a)), 6 * math.sin(math.radians(a))
+        s.path(f"M{num(x - dx)} {num(y - dy)} L{num(x + dx)} {num(y + dy)}", stroke=cols[k % len(cols)], sw=5)
+    s.path(arc_path(85, 62, 48, 205, 235), stroke=WHITE, sw=6, opacity=0.8)
+    return s.save(F + "甜甜圈")
+
+
+def cola():
+    s = Svg(110, 210)
+    s.ellipse(55, 202, 40, 7, fill=INK, fill_opacity="0.2")
+    # a contour bottle: neck, shoulders, waist, round bottom
+    d = ("M44 22 L66 22 L68 50 C70 62, 90 70, 92 96 C94 116, 82 124, 84 140 C86 156, 96 166, 94 184"
+         " Q92 198 55 198 Q18 198 16 184 C14 166, 24 156, 26 140 C28 124, 16 116, 18 96 C20 70, 40 62, 42 50 Z")
+    s.path(d, fill=COLA, stroke=INK, sw=9)
+    s.path("M30 80 C26 96, 26 110, 30 124", stroke=COLA_LIGHT, sw=7)
+    # label
+    s.path("M22 112 Q55 106 88 112 L86 150 Q55 144 24 150 Z", fill=RED, stroke=INK, sw=6)
+    s.path("M26 136 C44 118, 64 140, 84 124", stroke=WHITE, sw=6)
+    # cap
+    s.rect(38, 8, 34, 18, rx=5, fill=RED, stroke=INK, sw=7)
+    for x in (46, 55, 64):
+        s.path(f"M{x} 11 L{x} 23", stroke=RED_DARK, sw=3)
+    s.path("M36 168 Q38 186 50 190", stroke=WHITE, sw=6, opacity=0.6)
+    s.path("M50 32 L48 52", stroke=WHITE, sw=5, opacity=0.6)
+    for x, y, r in ((62, 72, 4), (70, 90, 3), (40, 170, 3.5), (70, 176, 3)):
+        s.circle(x, y, r, fill=COLA_LIGHT)
+    return s.save(F + "可乐")
+
+
+# ======================================================================================= mouth stage
+
+def mouth_base(s, pal):
+    """The open mouth seen from inside: throat, palate, gums with small teeth top and bottom, the
+    tongue, and round lips along the screen's edge. `pal` maps the part names to colours."""
+    s.rect(0, 0, W, H, fill=pal["throat_dark"])
+    s.path(blob(960, 520, 760, 400, 14, 0.03, 0.2), fill=pal["throat"])
+    s.ellipse(960, 560, 260, 200, fill=pal["throat_dark"])
+    s.path("M960 300 C900 300, 890 380, 930 420 C950 440, 970 440, 990 420 C1030 380, 1020 300, 960 300 Z",
+           fill=pal["tongue"], stroke=INK, sw=8)  # the uvula
+    # upper gum with teeth
+    s.path("M-20 -20 L1940 -20 L1940 150 C1600 260, 320 260, -20 150 Z", fill=pal["gum"], stroke=INK, sw=10)
+    for i in range(9):
+        x = 180 + i * 195
+        y = 170 + 40 * math.sin(math.pi * (i + 0.5) / 9)
+        s.path(rounded_poly([(x - 70, y - 40), (x + 70, y - 40), (x + 62, y + 44), (x - 62, y + 44)], 34),
+               fill=pal["tooth"], stroke=INK, sw=9)
+        s.path(f"M{x - 40} {y - 8} Q{x - 40} {y + 22} {x - 28} {y + 30}", stroke=WHITE, sw=7, opacity=0.8)
+    # the tongue across the bottom
+    s.path("M120 1100 C140 820, 520 720, 960 730 C1400 720, 1780 820, 1800 1100 Z", fill=pal["tongue"], stroke=INK,
+           sw=10)
+    s.path("M960 760 Q950 900 960 1100", stroke=pal["tongue_dark"], sw=10)
+    for x, y in ((640, 860), (760, 940), (1180, 880), (1300, 960), (560, 990), (1400, 1020)):
+        s.circle(x, y, 9, fill=pal["tongue_dark"], opacity=0.6)
+    # lower gum with teeth, in front of the tongue's sides
+    s.path("M-20 1100 L-20 900 C300 780, 380 1000, 300 1100 Z", fill=pal["gum"], stroke=INK, sw=10)
+    s.path("M1940 1100 L1940 900 C1620 780, 1540 1000, 1620 1100 Z", fill=pal["gum"], stroke=INK, sw=10)
+    for x, y, a in ((70, 880, 16), (200, 870, 8), (1720, 870, -8), (1850, 880, -16)):
+        g = Svg(1, 1)
+        g.path(rounded_poly([(-60, -40), (60, -40), (54, 44), (-54, 44)], 30), fill=pal["tooth"], stroke=INK, sw=9)
+        s.group(g, transform=f"translate({x} {y}) rotate({a})")
+    # the lips: a thick round band round the edges
+    # (the inner edge runs the other way round, so that it cuts a hole)
+    s.path("M0 0 L1920 0 L1920 1080 L0 1080 Z M60 140 L60 940 C60 1040, 300 1052, 960 1052 C1620 1052, 1860 1040,"
+           " 1860 940 L1860 140 C1860 40, 1620 28, 960 28 C300 28, 60 40, 60 140 Z", fill=pal["lip"])
+    s.path("M60 140 C60 40, 300 28, 960 28 C1620 28, 1860 40, 1860 140 L1860 940 C1860 1040, 1620 1052, 960 1052"
+           " C300 1052, 60 1040, 60 940 Z", stroke=INK, sw=12)
+    s.path("M200 14 C500 8, 700 8, 860 12", stroke=WHITE, sw=8, opacity=0.6)
+
+
+NORMAL = {"throat": THROAT, "throat_dark": THROAT_DARK, "tongue": TONGUE, "tongue_dark": TONGUE_DARK,
+          "gum": GUM, "tooth": WHITE, "lip": LIP}
+BURNING = {"throat": "#e8502e", "throat_dark": "#a82a1c", "tongue": "#ff8a5a", "tongue_dark": "#e05a2a",
+           "gum": "#ff9a70", "tooth": "#fff0d8", "lip": "#ff5a3c"}
+FROZEN = {"throat": "#6f9fd8", "throat_dark": "#3f6aa8", "tongue": "#b9d8f5", "tongue_dark": "#86b4e0",
+          "gum": "#c6e2fa", "tooth": "#f4fbff", "lip": "#8cc4ee"}
+
+
+def mouth_normal():
+    s = Svg(W, H)
+    mouth_base(s, NORMAL)
+    return s.save(F + "口腔背景")
+
+
+def flame_shape(cx, by, w, h, lean=0.0):
+    """A flame tongue standing on (cx, by), w wide and h tall, its tip leaning by `lean` x h."""
+    tx = cx + lean * h
+    return (f"M{num(cx)} {num(by)} C{num(cx - w * 0.62)} {num(by)}, {num(cx - w * 0.6)} {num(by - h * 0.45)}, "
+            f"{num(cx - w * 0.22)} {num(by - h * 0.62)} C{num(cx - w * 0.1)} {num(by - h * 0.75)}, "
+            f"{num(tx - w * 0.08)} {num(by - h * 0.88)}, {num(tx)} {num(by - h)} C{num(tx + w * 0.2)} "
+            f"{num(by - h * 0.8)}, {num(cx + w * 0.6)} {num(by - h * 0.55)}, {num(cx + w * 0.52)} {num(by - h * 0.28)} "
+            f"C{num(cx + w * 0.46)} {num(by - h * 0.05)}, {num(cx + w * 0.3)} {num(by)}, {num(cx)} {num(by)} Z")
+
+
+def mouth_hot():
+    s = Svg(W, H)
+    mouth_base(s, BURNING)
+    # heat waves rising from the tongue and little flames licking along the gums
+    for i, x in enumerate((420, 700, 1220, 1500)):
+        d = f"M{x} 700"
+        for k in range(6):
+            d += f" q{(-1) ** (k + i) * 30} -40 0 -80"
+        s.path(d, stroke="#ffd27a", sw=12, opacity=0.7)
+    for x, by, w, h, ln in ((330, 1060, 90, 140, -0.1), (470, 1070, 70, 110, 0.1), (1450, 1070, 70, 110, -0.1),
+                            (1590, 1060, 90, 140, 0.12), (960, 1070, 80, 120, 0.0)):
+        s.path(flame_shape(x, by, w, h, ln), fill=ORANGE, stroke=INK, sw=8)
+        s.path(flame_shape(x, by - 6, w * 0.5, h * 0.55, ln), fill=YELLOW)
+    for x, y, r in ((560, 420, 12), (1380, 380, 14), (760, 300, 10), (1180, 560, 10), (300, 560, 12),
+                    (1640, 600, 12)):
+        sparkle(s, x, y, r, fill=YELLOW_LIGHT)
+    return s.save(F + "热口腔背景")
+
+
+def snowflake(svg, cx, cy, r, color=WHITE, sw=6):
+    d = ""
+    for i in range(6):
+        a = math.radians(i * 60 - 90)
+        ex, ey = cx + r * math.cos(a), cy + r * math.sin(a)
+        d += f"M{num(cx)} {num(cy)} L{num(ex)} {num(ey)} "
+        for side in (-1, 1):
+            b = a + side * math.radians(40)
+            mx, my = cx + r * 0.55 * math.cos(a), cy + r * 0.55 * math.sin(a)
+            d += f"M{num(mx)} {num(my)} L{num(mx + r * 0.3 * math.cos(b))} {num(my + r * 0.3 * math.sin(b))} "
+    svg.path(d, stroke=INK, sw=sw + 6)
+    svg.path(d, stroke=color, sw=sw)
+
+
+def mouth_cold():
+    s = Svg(W, H)
+    mouth_base(s, FROZEN)
+    # icicles hanging from the upper teeth
+    for i in range(9):
+        x = 180 + i * 195
+        y = 214 + 40 * math.sin(math.pi * (i + 0.5) / 9)
+        for dx, L in ((-36, 60 + 10 * (i % 3)), (30, 40 + 14 * ((i + 1) % 3))):
+            s.path(rounded_poly([(x + dx - 16, y - 4), (x + dx + 16, y - 4), (x + dx + 2, y + L)], 5), fill=ICE,
+                   stroke=INK, sw=6)
+    # frost on the tongue and snow heaps
+    for cx, cy, rx, ry in ((420, 990, 190, 60), (1500, 990, 190, 60), (960, 1030, 260, 50)):
+        s.path(blob(cx, cy, rx, ry, 11, 0.1, 0.7), fill=WHITE, stroke=INK, sw=8)
+        s.path(blob(cx - rx * 0.2, cy - ry * 0.25, rx * 0.5, ry * 0.35, 9, 0.06, 0.2), fill=ICE)
+    # ice blocks to look behind
+    for x, y, w_, h_, a in ((300, 660, 150, 120, -8), (1640, 640, 160, 124, 10), (700, 760, 120, 96, 6),
+                            (1250, 770, 130, 100, -6)):
+        g = Svg(1, 1)
+        g.path(rounded_poly([(-w_ / 2, -h_ / 2), (w_ / 2, -h_ / 2), (w_ / 2, h_ / 2), (-w_ / 2, h_ / 2)], 18),
+               fill=ICE_MID, stroke=INK, sw=8)
+        g.path(f"M{num(-w_ / 2 + 22)} {num(-h_ / 2 + 22)} L{num(-w_ / 2 + 22)} {num(h_ / 2 - 30)}", stroke=WHITE, sw=9)
+        g.path(f"M{num(-w_ / 2 + 22)} {num(-h_ / 2 + 20)} L{num(w_ / 2 - 40)} {num(-h_ / 2 + 20)}", stroke=WHITE, sw=9)
+        s.group(g, transform=f"translate({x} {y}) rotate({a})")
+    for x, y, r in ((520, 380, 30), (1420, 360, 34), (820, 560, 22), (1130, 330, 24), (260, 460, 24),
+                    (1700, 460, 26), (960, 640, 18), (620, 260, 18)):
+        snowflake(s, x, y, r)
+    return s.save(F + "冷口腔背景")
+
+
+def build(reg):
+    for fn, what in ((picnic_background, "feeding stage background: a picnic on a meadow"),
+                     (tray, "the tray of sweets"), (cake, "food: cake slice"), (lollipop, "food: lollipop"),
+                     (ice_cream, "food: ice-cream cone"), (donut, "food: donut"), (cola, "the cola bottle"),
+                     (mouth_normal, "mouth stage: the normal mouth"), (mouth_hot, "mouth stage: burning mouth"),
+                     (mouth_cold, "mouth stage: frozen mouth")):
+        res = fn()
+        reg.add(res[0], res[1], res[2], what)
