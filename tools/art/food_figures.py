@@ -1,0 +1,277 @@
+"""The figures of the food-health level 食物健康: 豆丁 eating (Figures/FoodDouding), the tooth of the mouth
+stage (Figures/FoodTooth), the decorative tree (Figures/FoodTree), the sun (Figures/FoodSun) and the
+celebration burst (Figures/FoodCheer), with the pictures they need beyond 豆丁's own."""
+
+import math
+
+from artlib import *  # noqa: F401,F403
+from figlib import Figure
+from figures import ARM_PIVOT, neg
+
+M = "Figures/Mascot/"
+FD = "Figures/FoodDouding/"
+FT = "Figures/FoodTooth/"
+FR = "Figures/FoodTree/"
+FS = "Figures/FoodSun/"
+FC = "Figures/FoodCheer/"
+
+SWEAT = "#8fd4ff"
+TEAR = "#7cc8ff"
+
+
+# ============================================================================ 豆丁's extra faces
+
+def eye_sad(side):
+    """A round eye under a worried brow that rises towards the nose (the right for the left eye)."""
+    s = Svg(48, 60)
+    s.ellipse(24, 38, 17, 20, fill=INK)
+    s.circle(30, 31, 6, fill=WHITE)
+    s.circle(18, 46, 3, fill=WHITE)
+    if side == "l":
+        s.path("M6 14 Q22 10 42 2", stroke=INK, sw=6.5)
+    else:
+        s.path("M42 14 Q26 10 6 2", stroke=INK, sw=6.5)
+    return s.save(FD + "eye_sad_" + side)
+
+
+def eye_squeeze(side):
+    """A tightly shut wince: ">" for the left eye, "<" for the right."""
+    s = Svg(48, 60)
+    if side == "l":
+        s.polyline([(10, 16), (38, 30), (10, 44)], stroke=INK, sw=8.5)
+    else:
+        s.polyline([(38, 16), (10, 30), (38, 44)], stroke=INK, sw=8.5)
+    return s.save(FD + "eye_squeeze_" + side)
+
+
+def eye_wide():
+    s = Svg(48, 60)
+    s.ellipse(24, 30, 22, 28, fill=INK)
+    s.circle(31, 18, 9, fill=WHITE)
+    s.circle(15, 40, 5, fill=WHITE)
+    s.circle(33, 40, 2.5, fill=WHITE)
+    return s.save(FD + "eye_wide")
+
+
+def mouth_pics():
+    # every mouth shares the mascot's size (88 x 58) and the middle of the upper lip at (44, 12)
+    s = Svg(88, 58)
+    d = "M18 10 Q44 4 70 10 C72 40, 60 56, 44 56 C28 56, 16 40, 18 10 Z"
+    s.path(d, fill="#c8385a")
+    s.path("M28 48 C28 36, 60 36, 60 48 C52 56, 36 56, 28 48 Z", fill="#ff8a9c")
+    s.path("M24 12 Q44 9 64 12 L62 18 Q44 15 26 18 Z", fill=WHITE)
+    s.path(d, stroke=INK, sw=7)
+    out = [s.save(FD + "mouth_wide")]
+    s = Svg(88, 58)
+    s.path("M22 16 Q33 28 44 16 Q55 28 66 16", stroke=INK, sw=8)
+    out.append(s.save(FD + "mouth_chew"))
+    s = Svg(88, 58)
+    s.ellipse(44, 24, 12, 13, fill="#c8385a", stroke=INK, sw=7)
+    out.append(s.save(FD + "mouth_gulp"))
+    s = Svg(88, 58)
+    s.polyline([(18, 24), (29, 14), (40, 24), (51, 14), (62, 24), (72, 16)], stroke=INK, sw=7.5)
+    out.append(s.save(FD + "mouth_pain"))
+    return out
+
+
+def pain_mark():
+    """The ache: a red jagged burst with a white zigzag."""
+    s = Svg(90, 90)
+    p = []
+    for i in range(16):
+        a = math.radians(-90 + i * 22.5)
+        r = 40 if i % 2 == 0 else 24
+        p.append((45 + r * math.cos(a), 45 + r * math.sin(a)))
+    s.path(rounded_poly(p, 3), fill=RED, stroke=INK, sw=7)
+    s.polyline([(30, 40), (40, 50), (48, 36), (60, 50)], stroke=WHITE, sw=6)
+    return s.save(FD + "pain")
+
+
+def drop(res, color, w=34, h=46):
+    s = Svg(w, h)
+    cx = w / 2
+    s.path(f"M{num(cx)} 4 C{num(cx + 6)} 14, {num(w - 5)} {num(h * 0.5)}, {num(w - 5)} {num(h - 16)} "
+           f"C{num(w - 5)} {num(h - 6)}, {num(cx + 8)} {num(h - 4)}, {num(cx)} {num(h - 4)} "
+           f"C{num(cx - 8)} {num(h - 4)}, 5 {num(h - 6)}, 5 {num(h - 16)} C5 {num(h * 0.5)}, {num(cx - 6)} 14, "
+           f"{num(cx)} 4 Z", fill=color, stroke=INK, sw=5)
+    s.path(f"M{num(cx - 6)} {num(h - 20)} Q{num(cx - 6)} {num(h - 12)} {num(cx - 1)} {num(h - 10)}", stroke=WHITE,
+           sw=4)
+    return s.save(res)
+
+
+def bubble(res, size=36, fill="#fff3e6"):
+    s = Svg(size, size)
+    r = size / 2 - 4
+    s.circle(size / 2, size / 2, r, fill=fill, stroke=INK, sw=4)
+    s.path(arc_path(size / 2, size / 2, r * 0.6, 200, 260), stroke=WHITE, sw=3.5)
+    return s.save(res)
+
+
+# ============================================================================ FoodDouding
+
+EYE_L = {"blink": M + "eye_blink", "happy": M + "eye_happy", "sad": FD + "eye_sad_l", "squeeze": FD + "eye_squeeze_l",
+         "wide": FD + "eye_wide"}
+EYE_R = {"blink": M + "eye_blink", "happy": M + "eye_happy", "sad": FD + "eye_sad_r", "squeeze": FD + "eye_squeeze_r",
+         "wide": FD + "eye_wide"}
+MOUTHS = {"open": M + "mouth_open", "laugh": M + "mouth_laugh", "wide": FD + "mouth_wide", "chew": FD + "mouth_chew",
+          "gulp": FD + "mouth_gulp", "pain": FD + "mouth_pain"}
+
+
+def both_eyes(a, *keys):
+    a.sprite("eyeL", *keys)
+    a.sprite("eyeR", *keys)
+
+
+def food_douding():
+    for side in "lr":
+        eye_sad(side)
+        eye_squeeze(side)
+    eye_wide()
+    mouth_pics()
+    pain_mark()
+    drop(FD + "tear", TEAR)
+    bubble(FD + "bubble")
+
+    f = Figure("FoodDouding", "豆丁 (Douding) at the picnic of the food-health level: the mascot's pictures and skeleton\n"
+               "(Figures/Mascot) with a root scaled 1.8, so he stands 4.5 units tall; the origin is at his feet.\n"
+               "The middle of his upper lip is 2.27 units above the origin. Extra bones: pain (the ache mark by\n"
+               "the right cheek), tear, bubble1-3 (cola fizz), cola (the bottle in his right hand). armFrontR is\n"
+               "the right arm drawn in front of the body, for holding the bottle and the aching cheek.")
+    f.bone("root", scaleX=1.8, scaleY=1.8)
+    f.bone("shadow", "root")
+    f.bone("hop", "root")
+    f.bone("footL", "hop", x=-0.68)
+    f.bone("footR", "hop", x=0.68)
+    f.bone("body", "hop", y=0.22)
+    f.bone("armL", "body", x=-1.0, y=0.95, rotation=50)
+    f.bone("armR", "body", x=1.0, y=0.95, rotation=-50)
+    f.bone("cola", "armR", x=0.7, y=0.0)
+    f.bone("face", "body", y=1.26)
+    f.bone("eyeL", "face", x=-0.44, y=0.14)
+    f.bone("eyeR", "face", x=0.44, y=0.14)
+    f.bone("mouth", "face", y=-0.22)
+    f.bone("pain", "face", x=1.12, y=0.5)
+    f.bone("tear", "face", x=-0.5, y=-0.05)
+    for i, (x, y) in enumerate(((-0.1, -0.4), (0.15, -0.35), (0.0, -0.45)), 1):
+        f.bone(f"bubble{i}", "face", x=x, y=y)
+    f.part("shadow", "shadow", M + "shadow", 0, y=0.02)
+    f.part("armL", "armL", M + "arm", 1, pivot=ARM_PIVOT)
+    f.part("armR", "armR", M + "arm", 1, pivot=ARM_PIVOT, scaleX=-1)
+    f.part("body", "body", M + "body", 2, pivot=[0.5, 0])
+    f.part("footL", "footL", M + "foot", 3, pivot=[0.5, 0])
+    f.part("footR", "footR", M + "foot", 3, pivot=[0.5, 0])
+    f.part("cheekL", "face", M + "cheek", 4, x=-0.72, y=-0.13, alpha=0.9)
+    f.part("cheekR", "face", M + "cheek", 4, x=0.72, y=-0.13, alpha=0.9)
+    f.part("eyeL", "eyeL", M + "eye", 5, sprites=EYE_L)
+    f.part("eyeR", "eyeR", M + "eye", 5, sprites=EYE_R)
+    f.part("mouth", "mouth", M + "mouth", 5, pivot=[0.5, 0.7931], sprites=MOUTHS,
+           comment="the pivot is the middle of the upper lip, shared by all the mouths")
+    f.part("tear", "tear", FD + "tear", 6, visible=False)
+    f.part("cola", "cola", "Sprite/FoodHealth/可乐", 7, scaleX=0.5, scaleY=0.5, visible=False,
+           comment="the cola in his hand while he drinks; its neck points past the hand")
+    f.part("armFrontR", "armR", M + "arm", 8, pivot=ARM_PIVOT, scaleX=-1, visible=False)
+    f.part("pain", "pain", FD + "pain", 9, visible=False)
+    for i in range(1, 4):
+        f.part(f"bubble{i}", f"bubble{i}", FD + "bubble", 9, visible=False)
+
+    a = f.anim("Idle", 2.0, 0, "standing: gentle breathing, arms swaying a little, one blink; loops")
+    a.scale("body", (0, 1, 1, "smooth"), (1.0, 0.985, 1.03, "smooth"), (2.0, 1, 1))
+    a.rotate("armL", (0, 0, "smooth"), (1.0, -7, "smooth"), (2.0, 0))
+    a.rotate("armR", (0, 0, "smooth"), (1.0, 7, "smooth"), (2.0, 0))
+    a.translate("face", (0, 0, 0, "smooth"), (1.0, 0, 0.02, "smooth"), (2.0, 0, 0))
+    both_eyes(a, (0, ""), (1.5, "blink"), (1.62, ""))
+
+    a = f.anim("OpenMouth", 0.4, 1, "leans towards the food, eyes wide, opens wide: aah! The last frame keeps the mouth open")
+    a.rotate("body", (0, 0, "out"), (0.25, -6, "smooth"), (0.4, -5))
+    a.scale("body", (0, 1, 1, "out"), (0.12, 0.97, 1.04, "smooth"), (0.4, 1, 1.02))
+    a.translate("face", (0, 0, 0, "out"), (0.25, 0, 0.05))
+    a.scale("mouth", (0, 0.6, 0.6, "out"), (0.22, 1.35, 1.35, "smooth"), (0.4, 1.3, 1.3))
+    a.rotate("armL", (0, 0, "out"), (0.25, -35, "smooth"), (0.4, -30))
+    a.rotate("armR", (0, 0, "out"), (0.25, 35, "smooth"), (0.4, 30))
+    a.sprite("mouth", (0, "wide"))
+    both_eyes(a, (0, "wide"))
+
+    a = f.anim("Eat2", 1.0, 1, "three chomps with full cheeks and happy eyes, then a little bounce; ends at rest")
+    chomp_mouth = []
+    face_bob = [(0, 0, 0, "smooth")]
+    mouth_sc = []
+    for k in range(3):
+        t = k * 0.24
+        chomp_mouth += [(t, "chew"), (t + 0.12, "gulp")]
+        face_bob += [(t + 0.06, 0, -0.04, "smooth"), (t + 0.18, 0, 0.02, "smooth")]
+        mouth_sc += [(t, 1.25, 0.8, "smooth"), (t + 0.12, 0.9, 0.9, "smooth")]
+    chomp_mouth += [(0.74, "laugh"), (0.95, "")]
+    a.sprite("mouth", *chomp_mouth)
+    a.scale("mouth", *(mouth_sc + [(0.72, 1, 1)]))
+    a.translate("face", *(face_bob + [(0.72, 0, 0)]))
+    for c in ("cheekL", "cheekR"):
+        a.alpha(c, (0, 0.9), (0.1, 1), (0.9, 1), (1.0, 0.9))
+    a.scale("body", (0, 1, 1, "smooth"), (0.12, 1.04, 0.97, "smooth"), (0.24, 1, 1, "smooth"), (0.36, 1.04, 0.97, "smooth"),
+            (0.48, 1, 1, "smooth"), (0.6, 1.04, 0.97, "smooth"), (0.72, 1.08, 0.92, "out"), (0.84, 0.96, 1.05, "smooth"),
+            (1.0, 1, 1))
+    a.translate("hop", (0.72, 0, 0, "out"), (0.84, 0, 0.18, "in"), (0.96, 0, 0), (1.0, 0, 0))
+    a.rotate("armL", (0, 0, "smooth"), (0.3, -15, "smooth"), (0.72, -10, "out"), (0.84, -60, "smooth"), (1.0, 0))
+    a.rotate("armR", (0, 0, "smooth"), (0.3, 15, "smooth"), (0.72, 10, "out"), (0.84, 60, "smooth"), (1.0, 0))
+    a.scale("shadow", (0.72, 1, 1, "out"), (0.84, 0.8, 0.8, "in"), (0.96, 1, 1))
+    both_eyes(a, (0, "happy"), (0.95, ""))
+
+    a = f.anim("DrinkCoke", 1.2, 1, "lifts the bottle and gulps with the head tipped back, fizz rises, a hiccup; ends at rest")
+    a.visible("armR", (0, True), (0.08, False), (1.02, True))
+    a.visible("armFrontR", (0, False), (0.08, True), (1.02, False))
+    a.visible("cola", (0, False), (0.08, True), (1.02, False))
+    a.translate("armR", (0, 0, 0, "out"), (0.22, -0.2, 0.1), (0.9, -0.2, 0.1, "in"), (1.05, 0, 0))
+    a.rotate("armR", (0, 0, "out"), (0.22, 185, "smooth"), (0.55, 178, "smooth"), (0.9, 185, "in"), (1.05, 0))
+    a.rotate("cola", (0, -60, "out"), (0.22, 6, "smooth"), (0.55, 14, "smooth"), (0.9, 6))
+    a.rotate("face", (0.1, 0, "smooth"), (0.3, 7, "smooth"), (0.9, 9, "smooth"), (1.05, 0))
+    a.translate("face", (0.1, 0, 0, "smooth"), (0.3, 0, 0.06, "smooth"), (0.9, 0, 0.06, "smooth"), (1.05, 0, 0))
+    a.scale("body", (0.3, 1, 1, "smooth"), (0.42, 0.98, 1.03, "smooth"), (0.54, 1, 1, "smooth"), (0.66, 0.98, 1.03, "smooth"),
+            (0.78, 1, 1, "smooth"), (1.02, 1, 1, "out"), (1.08, 1.06, 0.94, "smooth"), (1.2, 1, 1))
+    a.rotate("armL", (0, 0, "smooth"), (0.3, -25, "smooth"), (0.9, -25, "smooth"), (1.1, 0))
+    a.translate("hop", (1.0, 0, 0, "out"), (1.08, 0, 0.16, "in"), (1.16, 0, 0), (1.2, 0, 0))
+    a.sprite("mouth", (0, "open"), (0.22, "gulp"), (1.0, "open"), (1.16, ""))
+    both_eyes(a, (0, ""), (0.25, "blink"), (1.0, "wide"), (1.14, ""))
+    for i, (t0, dx) in enumerate(((0.35, -0.25), (0.55, 0.2), (0.75, -0.05)), 1):
+        a.visible(f"bubble{i}", (0, False), (t0, True), (t0 + 0.45, False))
+        a.translate(f"bubble{i}", (t0, 0, 0, "out"), (t0 + 0.45, dx, 0.9))
+        a.scale(f"bubble{i}", (t0, 0.4, 0.4, "out"), (t0 + 0.3, 1.1, 1.1), (t0 + 0.45, 1.4, 1.4))
+        a.alpha(f"bubble{i}", (t0 + 0.3, 1), (t0 + 0.45, 0))
+
+    a = f.anim("ToothPain", 2.0, 1, "ouch! a hand flies to the right cheek, a wince and a head shake, the ache flashes, a\n"
+               "tear rolls down; ends holding the cheek with sad eyes")
+    a.visible("armR", (0, True), (0.06, False))
+    a.visible("armFrontR", (0, False), (0.06, True))
+    a.translate("armR", (0, 0, 0, "out"), (0.22, 0.22, -0.08))
+    a.rotate("armR", (0, 0, "out"), (0.22, 214, "smooth"), (0.3, 218))
+    a.translate("hop", (0, 0, 0, "out"), (0.1, 0, 0.12, "in"), (0.22, 0, 0))
+    a.scale("body", (0, 1, 1), (0.1, 0.95, 1.06, "out"), (0.22, 1.05, 0.95, "smooth"), (0.34, 1, 1))
+    a.rotate("body", (0, 0, "smooth"), (0.3, -4, "smooth"), (1.4, -4, "smooth"), (2.0, -3))
+    shake = [(0.2, 0, "smooth")]
+    for k, v in enumerate((-7, 7, -7, 7, -4, 3)):
+        shake.append((0.32 + k * 0.14, v, "smooth"))
+    shake.append((1.2, 0, "smooth"))
+    shake.append((2.0, 4))
+    a.rotate("face", *shake)
+    a.rotate("armL", (0, 0, "out"), (0.2, -45, "smooth"), (0.6, -20, "smooth"), (1.0, -40, "smooth"), (1.4, 10, "smooth"),
+             (2.0, 12))
+    both_eyes(a, (0, "wide"), (0.14, "squeeze"), (1.2, "sad"))
+    a.sprite("mouth", (0, "gulp"), (0.14, "pain"))
+    a.visible("pain", (0, False), (0.2, True), (1.85, False))
+    pulse = []
+    for k in range(5):
+        t = 0.2 + k * 0.32
+        pulse += [(t, 0.6, 0.6, "out"), (t + 0.14, 1.2, 1.2, "smooth"), (t + 0.32, 0.9, 0.9)]
+    a.scale("pain", *pulse)
+    a.rotate("pain", (0.2, -10, "smooth"), (1.0, 10, "smooth"), (1.8, -10))
+    a.visible("tear", (0, False), (0.95, True), (1.9, False))
+    a.translate("tear", (0.95, 0, 0, "in"), (1.9, 0.02, -0.5))
+    a.scale("tear", (0.95, 0.3, 0.3, "out"), (1.15, 1, 1))
+    a.alpha("tear", (1.6, 1), (1.9, 0))
+    for c in ("cheekL", "cheekR"):
+        a.alpha(c, (0, 0.9), (0.2, 1))
+    return f.save()
+
+
+def build(reg):
+    for fn, what in ((food_douding, "豆丁 eating at the picnic: Idle, OpenMouth, Eat2, DrinkCoke, ToothPain"),):
+        res = fn()
+        reg.add(res, "-", "-", what)
