@@ -7,6 +7,7 @@ import math
 from artlib import *  # noqa: F401,F403
 from figlib import Figure
 from figures import ARM_PIVOT, neg
+from food_art import smooth_closed
 
 M = "Figures/Mascot/"
 FD = "Figures/FoodDouding/"
@@ -271,7 +272,238 @@ def food_douding():
     return f.save()
 
 
+# ============================================================================ FoodTooth
+
+TOOTH_OUTLINE = [(190, 54), (250, 22), (322, 30), (362, 92), (366, 172), (348, 252), (324, 312), (318, 372),
+                 (300, 424), (262, 430), (240, 382), (218, 340), (190, 330), (162, 340), (140, 382), (118, 430),
+                 (80, 424), (62, 372), (56, 312), (32, 252), (14, 172), (18, 92), (58, 30), (130, 22)]
+
+
+def tooth_pics():
+    W_, H_ = 380, 444
+    d = smooth_closed(TOOTH_OUTLINE)
+    s = Svg(W_, H_)
+    s.path(d, fill=TOOTH_SHADE)
+    inner = [(175 + (x - 175) * 0.9 - 6, 190 + (y - 190) * 0.92 - 6) for x, y in TOOTH_OUTLINE]
+    s.path(smooth_closed(inner), fill=WHITE)
+    s.path(d, stroke=INK, sw=15)
+    s.path("M60 150 C60 100, 80 70, 120 58", stroke=TOOTH_SHADE, sw=16)
+    s.path("M74 200 L72 220", stroke=TOOTH_SHADE, sw=14)
+    out = [s.save(FT + "body")]
+    s = Svg(W_, H_)
+    # a little inside the outline, so that a tint leaves the ink alone
+    s.path(smooth_closed([(190 + (x - 190) * 0.965, 230 + (y - 230) * 0.97) for x, y in TOOTH_OUTLINE]), fill=WHITE)
+    out.append(s.save(FT + "tint"))
+    # mouths: the mascot's size (88 x 58), the middle of the upper lip at (44, 12)
+    s = Svg(88, 58)
+    s.path("M24 34 Q44 12 64 34", stroke=INK, sw=8)
+    out.append(s.save(FT + "mouth_sad"))
+    s = Svg(88, 58)
+    s.rect(18, 10, 52, 30, rx=12, fill=WHITE, stroke=INK, sw=6.5)
+    s.path("M20 25 L68 25 M31 12 L31 38 M44 11 L44 39 M57 12 L57 38", stroke=INK, sw=4)
+    out.append(s.save(FT + "mouth_chatter"))
+    s = Svg(88, 58)
+    dm = "M20 10 Q44 15 68 10 C68 30, 57 36, 44 36 C31 36, 20 30, 20 10 Z"
+    s.path(dm, fill="#c8385a")
+    s.path("M32 26 L56 26 L56 42 C56 52, 32 52, 32 42 Z", fill="#ff8a9c", stroke=INK, sw=5)
+    s.path("M44 30 L44 42", stroke="#e0567a", sw=3)
+    s.path(dm, stroke=INK, sw=7)
+    out.append(s.save(FT + "mouth_hot"))
+    s = Svg(70, 26)
+    s.path("M8 18 Q35 4 62 16", stroke=INK, sw=8)
+    out.append(s.save(FT + "brow"))
+    s = Svg(70, 150)
+    for y, r in ((30, 20), (75, 26), (120, 20)):
+        d = arc_path(14, y, r, -50, 50)
+        s.path(d, stroke=INK, sw=13)
+        s.path(d, stroke=ICE_BLUE, sw=6)
+    out.append(s.save(FT + "cold_lines"))
+    s = Svg(560, 560)
+    for r, op in ((270, "0.16"), (220, "0.22"), (170, "0.3")):
+        s.circle(280, 280, r, fill=YELLOW, fill_opacity=op)
+    for i in range(12):
+        a = math.radians(i * 30)
+        x0, y0 = 280 + 180 * math.cos(a), 280 + 180 * math.sin(a)
+        x1, y1 = 280 + 255 * math.cos(a), 280 + 255 * math.sin(a)
+        s.path(f"M{num(x0)} {num(y0)} L{num(x1)} {num(y1)}", stroke=YELLOW_LIGHT, sw=16, opacity=0.7)
+    out.append(s.save(FT + "glow"))
+    drop(FT + "sweat", SWEAT, 40, 54)
+    return out
+
+
+ICE_BLUE = "#a9dcff"
+TE_L = dict(EYE_L)
+TE_R = dict(EYE_R)
+TMOUTHS = {"open": M + "mouth_open", "laugh": M + "mouth_laugh", "sad": FT + "mouth_sad", "chatter": FT + "mouth_chatter",
+           "hot": FT + "mouth_hot", "pain": FD + "mouth_pain", "o": FD + "mouth_gulp"}
+
+
+def food_tooth():
+    tooth_pics()
+    f = Figure("FoodTooth", "The tooth of the food-health level's mouth stage (the object \"牙齿\"): a big molar with 豆丁's\n"
+               "eyes and mouths, 3.8 units wide and 4.4 tall; the origin is at the foot of its roots. hotTint and\n"
+               "coldTint wash the tooth red-hot or icy blue; glow is the warm halo of \"Warm\".")
+    es = 1.45
+    f.bone("root")
+    f.bone("glow", "root", y=2.3)
+    f.bone("shadow", "root")
+    f.bone("hop", "root")
+    f.bone("body", "hop")
+    f.bone("armL", "body", x=-1.62, y=1.95, rotation=50)
+    f.bone("armR", "body", x=1.62, y=1.95, rotation=-50)
+    f.bone("face", "body", y=2.7)
+    f.bone("eyeL", "face", x=-0.62, y=0.16)
+    f.bone("eyeR", "face", x=0.62, y=0.16)
+    f.bone("browL", "face", x=-0.64, y=0.7)
+    f.bone("browR", "face", x=0.64, y=0.7)
+    f.bone("mouth", "face", y=-0.34)
+    f.bone("tear", "face", x=-0.66, y=-0.14)
+    for i, (x, y) in enumerate(((-1.25, 3.4), (1.3, 3.1), (0.95, 3.85)), 1):
+        f.bone(f"sweat{i}", "body", x=x, y=y)
+    f.bone("shiverL", "root", x=-2.3, y=2.4)
+    f.bone("shiverR", "root", x=2.3, y=2.4)
+    f.part("glow", "glow", FT + "glow", 0, visible=False)
+    f.part("shadow", "shadow", M + "shadow", 0, y=0.04, scaleX=1.7, scaleY=1.4)
+    f.part("armL", "armL", M + "arm", 1, pivot=ARM_PIVOT, scaleX=1.3, scaleY=1.3)
+    f.part("armR", "armR", M + "arm", 1, pivot=ARM_PIVOT, scaleX=-1.3, scaleY=1.3)
+    f.part("body", "body", FT + "body", 2, pivot=[0.5, 0])
+    f.part("hotTint", "body", FT + "tint", 3, pivot=[0.5, 0], tint="#ff6a45", alpha=0.45, visible=False)
+    f.part("coldTint", "body", FT + "tint", 3, pivot=[0.5, 0], tint="#6fb4ff", alpha=0.45, visible=False)
+    f.part("cheekL", "face", M + "cheek", 4, x=-1.0, y=-0.2, alpha=0.9, scaleX=es, scaleY=es)
+    f.part("cheekR", "face", M + "cheek", 4, x=1.0, y=-0.2, alpha=0.9, scaleX=es, scaleY=es)
+    f.part("eyeL", "eyeL", M + "eye", 5, sprites=TE_L, scaleX=es, scaleY=es)
+    f.part("eyeR", "eyeR", M + "eye", 5, sprites=TE_R, scaleX=es, scaleY=es)
+    f.part("browL", "browL", FT + "brow", 5, visible=False)
+    f.part("browR", "browR", FT + "brow", 5, scaleX=-1, visible=False)
+    f.part("mouth", "mouth", M + "mouth", 5, pivot=[0.5, 0.7931], sprites=TMOUTHS, scaleX=es, scaleY=es)
+    f.part("tear", "tear", FD + "tear", 6, visible=False, scaleX=1.2, scaleY=1.2)
+    for i in range(1, 4):
+        f.part(f"sweat{i}", f"sweat{i}", FT + "sweat", 6, visible=False)
+    f.part("shiverL", "shiverL", FT + "cold_lines", 6, scaleX=-1, visible=False)
+    f.part("shiverR", "shiverR", FT + "cold_lines", 6, visible=False)
+
+    def worried(a, t0, t1):
+        for b, sgn in (("browL", 1), ("browR", -1)):
+            a.visible(b, (t0, True), (t1, True))
+            a.rotate(b, (t0, sgn * 16))
+
+    a = f.anim("Sarrow", 2.0, 0, "sad: droops and sways slowly, worried brows, a tear rolls down; ends as it began, so it loops")
+    a.rotate("body", (0, 0, "smooth"), (0.5, 3, "smooth"), (1.5, -3, "smooth"), (2.0, 0))
+    a.scale("body", (0, 1, 0.97, "smooth"), (1.0, 1.01, 0.95, "smooth"), (2.0, 1, 0.97))
+    a.translate("face", (0, 0, -0.06, "smooth"), (1.0, 0, -0.1, "smooth"), (2.0, 0, -0.06))
+    a.rotate("armL", (0, 18, "smooth"), (1.0, 24, "smooth"), (2.0, 18))
+    a.rotate("armR", (0, -18, "smooth"), (1.0, -24, "smooth"), (2.0, -18))
+    both_eyes(a, (0, "sad"))
+    a.sprite("mouth", (0, "sad"))
+    worried(a, 0, 2.0)
+    a.visible("tear", (0, False), (0.5, True), (1.7, False))
+    a.translate("tear", (0.5, 0, 0, "in"), (1.7, 0, -0.8))
+    a.scale("tear", (0.5, 0.3, 0.3, "out"), (0.8, 1, 1))
+    a.alpha("tear", (1.4, 1), (1.7, 0))
+
+    a = f.anim("Sweat", 1.2, 0, "red-hot: a hot flush, panting with the tongue out, sweat drops run down, fans itself")
+    a.visible("hotTint", (0, True))
+    a.alpha("hotTint", (0, 0.45, "smooth"), (0.6, 0.6, "smooth"), (1.2, 0.45))
+    a.scale("body", (0, 1, 1, "smooth"), (0.3, 1.02, 0.97, "smooth"), (0.6, 1, 1, "smooth"), (0.9, 1.02, 0.97, "smooth"),
+            (1.2, 1, 1))
+    fan = [(0, 150, "smooth")]
+    for k in range(4):
+        fan.append((0.15 + k * 0.3, 120 if k % 2 == 0 else 150, "smooth"))
+    fan[-1] = (1.2, 150)
+    a.rotate("armR", *fan)
+    a.rotate("armL", (0, 10, "smooth"), (0.6, 20, "smooth"), (1.2, 10))
+    both_eyes(a, (0, "sad"))
+    a.sprite("mouth", (0, "hot"))
+    a.scale("mouth", (0, 1, 1, "smooth"), (0.3, 1.1, 1.15, "smooth"), (0.6, 1, 1, "smooth"), (0.9, 1.1, 1.15, "smooth"),
+            (1.2, 1, 1))
+    worried(a, 0, 1.2)
+    for i, t0 in enumerate((0.0, 0.4, 0.8), 1):
+        a.visible(f"sweat{i}", (0, False), (t0, True), (t0 + 0.6, False))
+        a.translate(f"sweat{i}", (t0, 0, 0, "in"), (t0 + 0.6, 0, -0.9))
+        a.scale(f"sweat{i}", (t0, 0.4, 0.4, "out"), (t0 + 0.2, 1, 1))
+        a.alpha(f"sweat{i}", (t0 + 0.4, 1), (t0 + 0.6, 0))
+
+    a = f.anim("Trembling", 1.5, 1, "caught a chill: turns icy blue, shivers fast with chattering teeth, cold lines flicker")
+    a.visible("coldTint", (0, True))
+    a.alpha("coldTint", (0, 0, "out"), (0.3, 0.5))
+    shiver = [(0, 0, 0)]
+    t = 0.05
+    k = 0
+    while t < 1.45:
+        shiver.append((t, 0.06 if k % 2 == 0 else -0.06, 0))
+        t += 0.05
+        k += 1
+    shiver.append((1.5, 0, 0))
+    a.translate("hop", *shiver)
+    a.scale("body", (0, 1, 1, "out"), (0.2, 0.96, 0.96), (1.5, 0.96, 0.96))
+    a.rotate("armL", (0, 0, "out"), (0.2, 30), (1.5, 30))
+    a.rotate("armR", (0, 0, "out"), (0.2, -30), (1.5, -30))
+    both_eyes(a, (0, "squeeze"))
+    chat = []
+    for k in range(15):
+        chat.append((k * 0.1, 1, 1 if k % 2 == 0 else 0.8))
+    a.sprite("mouth", (0, "chatter"))
+    a.scale("mouth", *chat)
+    worried(a, 0, 1.5)
+    for side in ("shiverL", "shiverR"):
+        a.visible(side, (0, False), (0.2, True), (0.5, False), (0.6, True), (0.9, False), (1.0, True), (1.4, False))
+    a.translate("shiverL", (0.2, 0, 0), (0.5, -0.15, 0), (0.6, 0, 0), (0.9, -0.15, 0), (1.0, 0, 0), (1.4, -0.15, 0))
+    a.translate("shiverR", (0.2, 0, 0), (0.5, 0.15, 0), (0.6, 0, 0), (0.9, 0.15, 0), (1.0, 0, 0), (1.4, 0.15, 0))
+
+    a = f.anim("Joy", 1.5, 1, "the fire is out: two jumps with both arms up, happy eyes and a big laugh; ends at rest")
+    hop = [(0, 0, 0, "out")]
+    body = [(0, 1, 1, "out")]
+    for t0, h in ((0.0, 0.9), (0.7, 0.6)):
+        hop += [(t0 + 0.12, 0, 0, "out"), (t0 + 0.38, 0, h, "in"), (t0 + 0.62, 0, 0)]
+        body += [(t0 + 0.1, 1.1, 0.88, "smooth"), (t0 + 0.22, 0.94, 1.08, "smooth"), (t0 + 0.38, 1, 1, "in"),
+                 (t0 + 0.62, 1.08, 0.92, "out")]
+    hop.append((1.5, 0, 0))
+    body.append((1.5, 1, 1))
+    a.translate("hop", *hop)
+    a.scale("body", *body)
+    up = [(0, 0, "out"), (0.12, 15, "out"), (0.3, -115, "smooth"), (0.6, -95, "smooth"), (0.8, -120, "smooth"),
+          (1.2, -100, "smooth"), (1.5, 0)]
+    a.rotate("armL", *up)
+    a.rotate("armR", *neg(up))
+    a.scale("shadow", (0.12, 1, 1, "out"), (0.38, 0.7, 0.7, "in"), (0.62, 1, 1), (0.82, 1, 1, "out"), (1.08, 0.8, 0.8, "in"),
+            (1.32, 1, 1))
+    both_eyes(a, (0, "wide"), (0.2, "happy"), (1.4, ""))
+    a.sprite("mouth", (0, "open"), (0.2, "laugh"), (1.4, ""))
+
+    a = f.anim("Warm", 2.0, 1, "warmed by the sun: a warm glow swells, eyes close happily, a long stretch, rosy cheeks;\n"
+               "ends at rest")
+    a.visible("glow", (0, True), (1.95, False))
+    a.alpha("glow", (0, 0, "out"), (0.5, 0.9, "smooth"), (1.4, 0.7, "smooth"), (1.95, 0))
+    a.scale("glow", (0, 0.6, 0.6, "out"), (0.6, 1.05, 1.05, "smooth"), (1.2, 0.95, 0.95, "smooth"), (1.95, 1.1, 1.1))
+    a.rotate("glow", (0, 0), (2.0, 40))
+    a.scale("body", (0, 1, 1, "smooth"), (0.5, 0.97, 1.04, "smooth"), (1.1, 0.95, 1.08, "smooth"), (1.5, 1.04, 0.96, "smooth"),
+            (2.0, 1, 1))
+    a.rotate("armL", (0, 0, "smooth"), (0.6, -95, "smooth"), (1.2, -105, "smooth"), (1.7, -20, "smooth"), (2.0, 0))
+    a.rotate("armR", (0, 0, "smooth"), (0.6, 95, "smooth"), (1.2, 105, "smooth"), (1.7, 20, "smooth"), (2.0, 0))
+    a.rotate("body", (1.2, 0, "smooth"), (1.45, 4, "smooth"), (1.7, -4, "smooth"), (2.0, 0))
+    both_eyes(a, (0, ""), (0.3, "happy"), (1.9, ""))
+    a.sprite("mouth", (0, ""), (0.4, "open"), (1.6, "laugh"), (1.9, ""))
+    for c in ("cheekL", "cheekR"):
+        a.alpha(c, (0, 0.9), (0.6, 1))
+        a.scale(c, (0, 1, 1, "smooth"), (0.8, 1.35, 1.35, "smooth"), (1.8, 1.2, 1.2, "smooth"), (2.0, 1, 1))
+
+    a = f.anim("Happy", 1.2, 0, "all well again: a cheerful bounce, waving arms and a big smile; loops")
+    a.translate("hop", (0, 0, 0, "out"), (0.12, 0, 0, "out"), (0.36, 0, 0.4, "in"), (0.6, 0, 0, "out"), (0.72, 0, 0, "out"),
+                (0.96, 0, 0.4, "in"), (1.2, 0, 0))
+    a.scale("body", (0, 1.06, 0.94, "smooth"), (0.14, 0.95, 1.06, "smooth"), (0.36, 1, 1, "in"), (0.6, 1.06, 0.94, "smooth"),
+            (0.74, 0.95, 1.06, "smooth"), (0.96, 1, 1, "in"), (1.2, 1.06, 0.94))
+    wave = [(0, -100, "smooth"), (0.3, -130, "smooth"), (0.6, -100, "smooth"), (0.9, -130, "smooth"), (1.2, -100)]
+    a.rotate("armL", *wave)
+    a.rotate("armR", *neg(wave))
+    a.scale("shadow", (0.12, 1, 1, "out"), (0.36, 0.8, 0.8, "in"), (0.6, 1, 1), (0.72, 1, 1, "out"), (0.96, 0.8, 0.8, "in"),
+            (1.2, 1, 1))
+    both_eyes(a, (0, "happy"))
+    a.sprite("mouth", (0, "laugh"))
+    return f.save()
+
+
 def build(reg):
-    for fn, what in ((food_douding, "豆丁 eating at the picnic: Idle, OpenMouth, Eat2, DrinkCoke, ToothPain"),):
+    for fn, what in ((food_douding, "豆丁 eating at the picnic: Idle, OpenMouth, Eat2, DrinkCoke, ToothPain"),
+                     (food_tooth, "the mouth stage's tooth: Sarrow, Sweat, Trembling, Joy, Warm, Happy")):
         res = fn()
         reg.add(res, "-", "-", what)
