@@ -419,11 +419,145 @@ def mouth_cold():
     return s.save(F + "冷口腔背景")
 
 
+# ======================================================================================= hot branch
+
+def flame_particle():
+    s = Svg(96, 128)
+    s.path(flame_shape(48, 122, 80, 116, 0.04), fill=ORANGE, stroke=INK, sw=7)
+    s.path(flame_shape(48, 116, 50, 74, 0.02), fill=YELLOW)
+    s.path(flame_shape(48, 112, 22, 34, 0.0), fill=YELLOW_LIGHT)
+    return s.save(F + "火焰粒子")
+
+
+def smoke_particle():
+    s = Svg(120, 110)
+    s.path(blob(60, 58, 50, 42, 9, 0.1, 0.5), fill="#aab6c4", stroke="#7d8a9c", sw=6)
+    s.path(blob(52, 50, 30, 22, 8, 0.08, 1.1), fill="#c9d3df")
+    return s.save(F + "烟雾粒子")
+
+
+def mist_particle():
+    s = Svg(100, 100)
+    s.path(blob(50, 50, 42, 40, 9, 0.09, 0.2), fill=WHITE, stroke="#8fc8ee", sw=6)
+    s.path(blob(42, 42, 20, 16, 8, 0.06, 0.9), fill=SKY_LIGHT)
+    return s.save(F + "雾粒子")
+
+
+def sparkle_particle():
+    s = Svg(64, 64)
+    sparkle(s, 32, 32, 28, fill=YELLOW, stroke=INK, sw=5)
+    s.circle(32, 32, 4, fill=WHITE)
+    return s.save(F + "闪光粒子")
+
+
+def extinguisher():
+    s = Svg(220, 330)
+    s.ellipse(118, 318, 70, 10, fill=INK, fill_opacity="0.22")
+    # the hose from the valve over to the horn on the left
+    hose = "M150 70 C190 70, 196 130, 150 140 C100 150, 70 130, 66 96"
+    s.path(hose, stroke=INK, sw=26)
+    s.path(hose, stroke="#3a3f4a", sw=12)
+    # the body
+    s.rect(62, 96, 116, 222, rx=46, fill=RED, stroke=INK, sw=10)
+    s.path("M84 130 L84 290", stroke="#ff9a9a", sw=12)
+    s.rect(66, 180, 108, 70, fill=WHITE)
+    s.rect(62, 180, 116, 70, stroke=INK, sw=6)
+    s.path("M124 192 C138 212, 142 222, 142 230 A18 18 0 0 1 106 230 C106 222, 110 212, 124 192 Z", fill=SKY_DEEP,
+           stroke=INK, sw=5)
+    s.rect(62, 96, 116, 222, rx=46, stroke=INK, sw=10)
+    # valve, gauge and lever
+    s.rect(100, 66, 40, 36, rx=8, fill=GREY, stroke=INK, sw=8)
+    s.circle(150, 118, 15, fill=WHITE, stroke=INK, sw=6)
+    s.path("M150 118 L158 110", stroke=RED, sw=4)
+    s.path(rounded_poly([(96, 58), (170, 40), (176, 52), (104, 72)], 6), fill=GREY_DARK, stroke=INK, sw=7)
+    s.path(rounded_poly([(100, 72), (60, 84), (64, 94), (104, 86)], 6), fill=GREY, stroke=INK, sw=7)
+    # the horn, its mouth at (14, 60)
+    horn = [(70, 98), (58, 86), (14, 40), (8, 80)]
+    s.path(rounded_poly([(72, 104), (54, 80), (10, 40), (8, 84)], 8), fill="#3a3f4a", stroke=INK, sw=8)
+    s.ellipse(14, 62, 9, 24, fill="#6b7280", stroke=INK, sw=6)
+    del horn
+    return s.save(F + "灭火器")
+
+
+def done_badge():
+    s = Svg(110, 110)
+    s.circle(55, 60, 46, fill=GRASS_DARK)
+    s.circle(55, 54, 46, fill=GRASS, stroke=INK, sw=8)
+    tick(s, 55, 54, 48)
+    return s.save(F + "完成勾")
+
+
+# ---- the choice buttons (language pictures) ----
+
+def steaming_bowl(s, cx, cy, k=1.0):
+    for dx in (-28, 0, 28):
+        d = f"M{num(cx + dx * k)} {num(cy - 30 * k)} q{num(-14 * k)} {num(-18 * k)} 0 {num(-36 * k)} q{num(14 * k)} {num(-18 * k)} 0 {num(-36 * k)}"
+        s.path(d, stroke=INK, sw=16 * k)
+        s.path(d, stroke=ORANGE, sw=8 * k)
+    # noodles heaped over the rim, chopsticks
+    s.path(f"M{num(cx - 70 * k)} {num(cy - 6 * k)} Q{num(cx)} {num(cy - 56 * k)} {num(cx + 70 * k)} {num(cy - 6 * k)} Z",
+           fill=YELLOW_LIGHT, stroke=INK, sw=7 * k)
+    for dx in (-40, -14, 12, 38):
+        s.path(f"M{num(cx + dx * k)} {num(cy - 10 * k)} q{num(10 * k)} {num(-18 * k)} {num(20 * k)} {num(-4 * k)}",
+               stroke=YELLOW_DARK, sw=4 * k)
+    s.path(f"M{num(cx + 30 * k)} {num(cy - 30 * k)} L{num(cx + 92 * k)} {num(cy - 92 * k)} M{num(cx + 44 * k)} "
+           f"{num(cy - 24 * k)} L{num(cx + 104 * k)} {num(cy - 80 * k)}", stroke=INK, sw=14 * k)
+    s.path(f"M{num(cx + 30 * k)} {num(cy - 30 * k)} L{num(cx + 92 * k)} {num(cy - 92 * k)} M{num(cx + 44 * k)} "
+           f"{num(cy - 24 * k)} L{num(cx + 104 * k)} {num(cy - 80 * k)}", stroke=WOOD, sw=6 * k)
+    s.path(f"M{num(cx - 82 * k)} {num(cy - 8 * k)} L{num(cx + 82 * k)} {num(cy - 8 * k)} C{num(cx + 78 * k)} "
+           f"{num(cy + 50 * k)}, {num(cx + 40 * k)} {num(cy + 62 * k)}, {num(cx)} {num(cy + 62 * k)} C{num(cx - 40 * k)} "
+           f"{num(cy + 62 * k)}, {num(cx - 78 * k)} {num(cy + 50 * k)}, {num(cx - 82 * k)} {num(cy - 8 * k)} Z",
+           fill=WHITE, stroke=INK, sw=8 * k)
+    s.path(f"M{num(cx - 60 * k)} {num(cy + 14 * k)} L{num(cx + 60 * k)} {num(cy + 14 * k)}", stroke=RED, sw=8 * k)
+    s.rect(cx - 30 * k, cy + 58 * k, 60 * k, 14 * k, rx=6 * k, fill=WHITE, stroke=INK, sw=6 * k)
+
+
+def ice_lolly(s, cx, cy, k=1.0):
+    for x, y, a in ((cx - 62 * k, cy + 40 * k, -12), (cx + 56 * k, cy + 44 * k, 10)):
+        g = Svg(1, 1)
+        g.path(rounded_poly([(-26 * k, -24 * k), (26 * k, -24 * k), (26 * k, 24 * k), (-26 * k, 24 * k)], 10 * k),
+               fill=ICE_MID, stroke=INK, sw=6 * k)
+        g.path(f"M{num(-14 * k)} {num(-12 * k)} L{num(-14 * k)} {num(8 * k)}", stroke=WHITE, sw=6 * k)
+        s.group(g, transform=f"translate({num(x)} {num(y)}) rotate({a})")
+    s.rect(cx - 9 * k, cy + 20 * k, 18 * k, 52 * k, rx=8 * k, fill=WOOD_LIGHT, stroke=INK, sw=6 * k)
+    s.rect(cx - 36 * k, cy - 76 * k, 72 * k, 104 * k, rx=34 * k, fill=SKY, stroke=INK, sw=8 * k)
+    s.path(f"M{num(cx - 36 * k)} {num(cy - 30 * k)} Q{num(cx)} {num(cy - 46 * k)} {num(cx + 36 * k)} {num(cy - 30 * k)} "
+           f"L{num(cx + 36 * k)} {num(cy - 42 * k)} A{num(34 * k)} {num(34 * k)} 0 0 0 {num(cx - 36 * k)} {num(cy - 42 * k)} Z",
+           fill=PINK)
+    s.rect(cx - 36 * k, cy - 76 * k, 72 * k, 104 * k, rx=34 * k, stroke=INK, sw=8 * k)
+    s.path(f"M{num(cx - 20 * k)} {num(cy - 20 * k)} L{num(cx - 20 * k)} {num(cy + 8 * k)}", stroke=WHITE, sw=8 * k)
+
+
+def choice_buttons(reg):
+    def card(face, dark, light, icon, cn, en):
+        def draw(s, lang):
+            w, h = s.w, s.h
+            shadowed_rect(s, 8, 8, w - 16, h - 30, 44, face, dark, light, drop=14)
+            s.circle(110, 8 + (h - 30) / 2, 82, fill=WHITE, stroke=INK, sw=8)
+            icon(s, 110, 8 + (h - 30) / 2 + 8, 0.74)
+            text = cn if lang == "cn" else en
+            if lang == "cn":
+                langsprites.words(s, text, 296, 8 + (h - 30) / 2 + 30, 78, 168, ow=16, shadow=INK_DARK)
+            else:
+                lines = text.split(" ")
+                langsprites.words(s, lines[0], 296, 8 + (h - 30) / 2 - 6, 62, 170, ow=14, shadow=INK_DARK)
+                langsprites.words(s, lines[1], 296, 8 + (h - 30) / 2 + 62, 62, 170, ow=14, shadow=INK_DARK)
+        return draw
+    langsprites.pair(reg, "热食品", "food-health choice panel: the hot-food button 热食品 (热食品 / Hot food)",
+                     card(ORANGE, ORANGE_DARK, "#ffd0a0", steaming_bowl, "热食品", "Hot food"), 400, 250)
+    langsprites.pair(reg, "冷食品", "food-health choice panel: the cold-food button 冷食品 (冷食品 / Cold food)",
+                     card(SKY_DEEP, BLUE_DARK, "#a9d3f5", ice_lolly, "冷食品", "Cold food"), 400, 250)
+
+
 def build(reg):
     for fn, what in ((picnic_background, "feeding stage background: a picnic on a meadow"),
                      (tray, "the tray of sweets"), (cake, "food: cake slice"), (lollipop, "food: lollipop"),
                      (ice_cream, "food: ice-cream cone"), (donut, "food: donut"), (cola, "the cola bottle"),
                      (mouth_normal, "mouth stage: the normal mouth"), (mouth_hot, "mouth stage: burning mouth"),
-                     (mouth_cold, "mouth stage: frozen mouth")):
+                     (mouth_cold, "mouth stage: frozen mouth"), (flame_particle, "fire: flame particle"),
+                     (smoke_particle, "fire: smoke particle"), (mist_particle, "extinguisher: spray particle"),
+                     (sparkle_particle, "celebration sparkle particle"), (extinguisher, "the extinguisher"),
+                     (done_badge, "tick badge for a finished branch's button")):
         res = fn()
         reg.add(res[0], res[1], res[2], what)
+    choice_buttons(reg)
