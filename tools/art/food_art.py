@@ -549,6 +549,188 @@ def choice_buttons(reg):
                      card(SKY_DEEP, BLUE_DARK, "#a9d3f5", ice_lolly, "冷食品", "Cold food"), 400, 250)
 
 
+# ======================================================================================= cold branch
+
+def magnifier():
+    s = Svg(280, 300)
+    cx, cy, r = 115, 115, 92
+    handle = f"M{cx + 70} {cy + 70} L{cx + 140} {cy + 150}"
+    s.path(handle, stroke=INK, sw=58)
+    s.path(handle, stroke=WOOD_DARK, sw=38)
+    s.path(f"M{cx + 96} {cy + 100} L{cx + 136} {cy + 146}", stroke=WOOD, sw=16)
+    s.circle(cx, cy, r + 16, fill=YELLOW, stroke=INK, sw=10)
+    s.circle(cx, cy, r - 4, fill=WHITE, stroke=INK, sw=8)
+    s.circle(cx, cy, r - 8, fill=SKY, fill_opacity="0.45")
+    s.path(arc_path(cx, cy, r - 30, 195, 255), stroke=WHITE, sw=16)
+    s.circle(cx + 40, cy + 42, 8, fill=WHITE, opacity=0.8)
+    s.path(arc_path(cx, cy, r + 8, 200, 250), stroke=YELLOW_LIGHT, sw=6)
+    return s.save(F + "放大镜")
+
+
+PATCH = [YELLOW_LIGHT, PINK_LIGHT, "#bfe6ff", "#b8f0c0", "#e0d0ff", "#ffd8b0", "#bfe6ff", "#ffe0ec", "#fff2a8"]
+PATCH_DARK = [YELLOW, PINK, SKY_DEEP, GRASS, PURPLE, ORANGE, BLUE, PINK_DARK, YELLOW_DARK]
+MOTIF = ["heart", "star", "flower", "moon", "sun", "heart", "star", "flower", "cloud"]
+
+
+def heart_path(cx, cy, r):
+    return (f"M{num(cx)} {num(cy + r * 0.9)} C{num(cx - r * 1.3)} {num(cy + r * 0.1)}, {num(cx - r * 0.9)} "
+            f"{num(cy - r * 0.95)}, {num(cx)} {num(cy - r * 0.35)} C{num(cx + r * 0.9)} {num(cy - r * 0.95)}, "
+            f"{num(cx + r * 1.3)} {num(cy + r * 0.1)}, {num(cx)} {num(cy + r * 0.9)} Z")
+
+
+def motif(svg, kind, cx, cy, r, color, sw=5):
+    if kind == "heart":
+        svg.path(heart_path(cx, cy, r), fill=color, stroke=INK, sw=sw)
+    elif kind == "star":
+        star(svg, cx, cy, r, fill=color, sw=sw, shine=False)
+    elif kind == "flower":
+        flower(svg, cx, cy, r * 0.75, petal=color, centre=YELLOW, stem=False)
+    elif kind == "moon":
+        # a fat crescent: 240 degrees of the outer circle, back along a circle further right
+        p = [(cx + r * math.cos(math.radians(-60 - 240 * i / 20)), cy + r * math.sin(math.radians(-60 - 240 * i / 20)))
+             for i in range(21)]
+        ic, ir = cx + 0.75 * r, 0.901 * r
+        a0 = math.degrees(math.atan2(0.866, -0.25))
+        p += [(ic + ir * math.cos(math.radians(a0 + (360 - 2 * a0) * i / 16)),
+               cy + ir * math.sin(math.radians(a0 + (360 - 2 * a0) * i / 16))) for i in range(1, 16)]
+        svg.path(path_of([(x - r * 0.2, y) for x, y in p]), fill=color, stroke=INK, sw=sw)
+    elif kind == "sun":
+        for i in range(8):
+            a = math.radians(i * 45)
+            svg.path(f"M{num(cx + r * 0.7 * math.cos(a))} {num(cy + r * 0.7 * math.sin(a))} L{num(cx + r * math.cos(a))} "
+                     f"{num(cy + r * math.sin(a))}", stroke=INK, sw=sw + 1)
+        svg.circle(cx, cy, r * 0.55, fill=color, stroke=INK, sw=sw)
+    elif kind == "cloud":
+        svg.path(f"M{num(cx - r)} {num(cy + r * 0.4)} A{num(r * 0.4)} {num(r * 0.4)} 0 0 1 {num(cx - r * 0.5)} "
+                 f"{num(cy - r * 0.2)} A{num(r * 0.5)} {num(r * 0.5)} 0 0 1 {num(cx + r * 0.4)} {num(cy - r * 0.3)} "
+                 f"A{num(r * 0.45)} {num(r * 0.45)} 0 0 1 {num(cx + r)} {num(cy + r * 0.4)} Z", fill=WHITE, stroke=INK,
+                 sw=sw)
+
+
+def dots(svg, cx, cy, color, spread=36):
+    for dx, dy in ((-1, -1), (1, -1), (-1, 1), (1, 1)):
+        svg.circle(cx + dx * spread, cy + dy * spread, 5, fill=color)
+
+
+# the jigsaw: 3 x 3 cells of CELL px; a knob on every inner edge
+CELL = 170
+MARGIN = 42                   # room round a cell for the knobs (34 px) and the outline
+PIECE = CELL + 2 * MARGIN     # 254
+KNOB = [(0.35, 0), (0.40, 0), (0.42, 0.05), (0.39, 0.1), (0.34, 0.2), (0.38, 0.3), (0.5, 0.3), (0.62, 0.3), (0.66, 0.2),
+        (0.61, 0.1), (0.58, 0.05), (0.60, 0), (0.65, 0)]
+KNOB_DEPTH = 0.66  # the template's 0.3 height times this: 34 px on a 170 px edge
+
+
+def knob_sign(kind, r, c):
+    """+1: the knob of the edge after cell (r, c) (below it for "h", right of it for "v") sticks out of
+    that cell into the next one; -1 the other way. A fixed pattern, so that the board is the same every run."""
+    return 1 if (r * 2 + c + (1 if kind == "h" else 0)) % 2 == 0 else -1
+
+
+def edge_d(a, b, sign):
+    """Path data (without the move) from a to b, with a knob bulging by `sign` to the left of the travel
+    direction on screen (the outside of a clockwise piece), or a straight line for sign 0."""
+    if sign == 0:
+        return f" L{num(b[0])} {num(b[1])}"
+    L = math.hypot(b[0] - a[0], b[1] - a[1])
+    dx, dy = (b[0] - a[0]) / L, (b[1] - a[1]) / L
+    nx, ny = dy, -dx
+
+    def P(u, v):
+        v *= KNOB_DEPTH * sign
+        return (a[0] + dx * u * L + nx * v * L, a[1] + dy * u * L + ny * v * L)
+    k = [P(u, v) for u, v in KNOB]
+    d = f" L{num(k[0][0])} {num(k[0][1])}"
+    for i in range(1, 13, 3):
+        d += f" C{num(k[i][0])} {num(k[i][1])} {num(k[i + 1][0])} {num(k[i + 1][1])} {num(k[i + 2][0])} {num(k[i + 2][1])}"
+    return d + f" L{num(b[0])} {num(b[1])}"
+
+
+def piece_path(r, c, ox, oy):
+    """Outline of piece (r, c) with its cell's top-left corner at (ox, oy), clockwise on screen."""
+    tl, tr, br, bl = (ox, oy), (ox + CELL, oy), (ox + CELL, oy + CELL), (ox, oy + CELL)
+    top = 0 if r == 0 else -knob_sign("h", r - 1, c)
+    right = 0 if c == 2 else knob_sign("v", r, c)
+    bottom = 0 if r == 2 else knob_sign("h", r, c)
+    left = 0 if c == 0 else -knob_sign("v", r, c - 1)
+    d = f"M{num(tl[0])} {num(tl[1])}"
+    d += edge_d(tl, tr, top) + edge_d(tr, br, right) + edge_d(br, bl, bottom) + edge_d(bl, tl, left)
+    return d + " Z"
+
+
+def dashed(svg, d, color, sw, dash):
+    svg.raw(f'<path d="{d}" fill="none" stroke="{color}" stroke-width="{num(sw)}" stroke-dasharray="{dash}" '
+            f'stroke-linecap="round" stroke-linejoin="round"/>')
+
+
+def patch(svg, n, cx, cy, k=1.0):
+    motif(svg, MOTIF[n], cx, cy, 34 * k, PATCH_DARK[n], sw=5 * k)
+    dots(svg, cx, cy, PATCH_DARK[n], 40 * k) if MOTIF[n] != "sun" else None
+
+
+def jigsaw(reg):
+    for n in range(9):
+        r, c = n // 3, n % 3
+        d = piece_path(r, c, MARGIN, MARGIN)
+        s = Svg(PIECE, PIECE)
+        s.path(d, fill=PATCH[n])
+        patch(s, n, PIECE / 2, PIECE / 2)
+        s.path(d, stroke=INK, sw=6)
+        res = s.save(F + f"拼图{n + 1}")
+        t = Svg(PIECE, PIECE)
+        t.path(d, stroke=INK, sw=18)
+        t.path(d, stroke=YELLOW, sw=10)
+        dashed(t, d, WHITE, 4, "10 12")
+        rt = t.save(F + f"拼图提示{n + 1}")
+    reg.add(F + "拼图1 .. 拼图9", res[1], res[2], "the nine jigsaw pieces of the quilt")
+    reg.add(F + "拼图提示1 .. 拼图提示9", rt[1], rt[2], "the outline of each piece at its solved place")
+    # the board: a quilted cushion, the nine places drawn faintly; its centre is the middle cell's centre
+    s = Svg(600, 600)
+    s.rect(14, 24, 572, 572, rx=60, fill=PINK_DARK)
+    s.rect(14, 14, 572, 572, rx=60, fill=PINK, stroke=INK, sw=10)
+    g0 = 300 - 1.5 * CELL
+    s.rect(g0 - 10, g0 - 10, 3 * CELL + 20, 3 * CELL + 20, rx=18, fill="#fff4f8", stroke=INK, sw=6)
+    for n in range(9):
+        r, c = n // 3, n % 3
+        d = piece_path(r, c, g0 + c * CELL, g0 + r * CELL)
+        dashed(s, d, "#e6a9c0", 5, "12 10")
+    dashed(s, "M44 44 L556 44 L556 556 L44 556 Z", WHITE, 5, "14 12")
+    res = s.save(F + "拼图底板")
+    reg.add(res[0], res[1], res[2], "the jigsaw board")
+
+
+def quilt():
+    """The hidden quilt: the same nine patches, folded over once at the bottom."""
+    s = Svg(300, 240)
+    s.ellipse(150, 226, 130, 12, fill=INK, fill_opacity="0.2")
+    x0, y0, cw, ch = 30, 18, 80, 62
+    s.rect(x0 - 14, y0 - 10, 3 * cw + 28, 3 * ch + 22, rx=26, fill=PINK, stroke=INK, sw=9)
+    for n in range(9):
+        r, c = n // 3, n % 3
+        s.rect(x0 + c * cw, y0 + r * ch, cw, ch, fill=PATCH[n])
+        patch(s, n, x0 + c * cw + cw / 2, y0 + r * ch + ch / 2, 0.5)
+    for k in range(1, 3):
+        dashed(s, f"M{x0 + k * cw} {y0} L{x0 + k * cw} {y0 + 3 * ch}", "#e6a9c0", 3, "6 6")
+        dashed(s, f"M{x0} {y0 + k * ch} L{x0 + 3 * cw} {y0 + k * ch}", "#e6a9c0", 3, "6 6")
+    s.rect(x0, y0, 3 * cw, 3 * ch, stroke=INK, sw=5)
+    # the folded-over hem
+    s.path(f"M{x0 - 16} {y0 + 3 * ch - 20} L{x0 + 3 * cw + 16} {y0 + 3 * ch - 20} L{x0 + 3 * cw + 12} {y0 + 3 * ch + 24} "
+           f"Q150 {y0 + 3 * ch + 34} {x0 - 12} {y0 + 3 * ch + 24} Z", fill=PINK_LIGHT, stroke=INK, sw=8)
+    dashed(s, f"M{x0} {y0 + 3 * ch} L{x0 + 3 * cw} {y0 + 3 * ch}", PINK_DARK, 4, "8 7")
+    return s.save(F + "被子")
+
+
+def jigsaw_tray():
+    s = Svg(300, 660)
+    s.rect(16, 26, 268, 624, rx=50, fill=WOOD_DARK)
+    s.rect(16, 14, 268, 624, rx=50, fill=WOOD, stroke=INK, sw=10)
+    s.rect(40, 34, 16, 580, rx=8, fill=WOOD_LIGHT)
+    for cy in (130, 330, 530):
+        s.circle(150, cy, 100, fill=WOOD_DARK, stroke=INK, sw=6)
+        s.circle(150, cy + 6, 92, fill="#c48a4e")
+    return s.save(F + "拼图托盘")
+
+
 def build(reg):
     for fn, what in ((picnic_background, "feeding stage background: a picnic on a meadow"),
                      (tray, "the tray of sweets"), (cake, "food: cake slice"), (lollipop, "food: lollipop"),
@@ -557,7 +739,9 @@ def build(reg):
                      (mouth_cold, "mouth stage: frozen mouth"), (flame_particle, "fire: flame particle"),
                      (smoke_particle, "fire: smoke particle"), (mist_particle, "extinguisher: spray particle"),
                      (sparkle_particle, "celebration sparkle particle"), (extinguisher, "the extinguisher"),
-                     (done_badge, "tick badge for a finished branch's button")):
+                     (done_badge, "tick badge for a finished branch's button"), (magnifier, "the magnifier"),
+                     (quilt, "the hidden quilt"), (jigsaw_tray, "the tray of the waiting jigsaw pieces")):
         res = fn()
         reg.add(res[0], res[1], res[2], what)
     choice_buttons(reg)
+    jigsaw(reg)
