@@ -502,8 +502,193 @@ def food_tooth():
     return f.save()
 
 
+# ============================================================================ FoodSun
+
+def sun_pics():
+    s = Svg(400, 400)
+    for i in range(12):
+        a = math.radians(i * 30 - 90)
+        tip = (200 + 192 * math.cos(a), 200 + 192 * math.sin(a))
+        l = (200 + 120 * math.cos(a - 0.2), 200 + 120 * math.sin(a - 0.2))
+        r = (200 + 120 * math.cos(a + 0.2), 200 + 120 * math.sin(a + 0.2))
+        s.path(rounded_poly([l, tip, r], 12), fill=YELLOW if i % 2 == 0 else ORANGE, stroke=INK, sw=9)
+    out = [s.save(FS + "rays")]
+    s = Svg(260, 260)
+    s.circle(130, 130, 118, fill=YELLOW, stroke=INK, sw=11)
+    s.path(arc_path(130, 130, 90, 200, 250), stroke=YELLOW_LIGHT, sw=16)
+    s.path(arc_path(130, 130, 104, 20, 80), stroke=YELLOW_DARK, sw=10, opacity=0.5)
+    out.append(s.save(FS + "face"))
+    return out
+
+
+def food_sun():
+    sun_pics()
+    f = Figure("FoodSun", "The sun of the food-health level (\"太阳\", and the hidden sun of the cold branch): a smiling sun,\n"
+               "4 units across with its rays; the origin is at its centre. \"Idle\" (3 s) turns the rays by one ray's\n"
+               "step and pulses them, so it loops without a seam.")
+    f.bone("root")
+    f.bone("rays", "root")
+    f.bone("face", "root")
+    f.bone("eyeL", "face", x=-0.42, y=0.16)
+    f.bone("eyeR", "face", x=0.42, y=0.16)
+    f.bone("mouth", "face", y=-0.28)
+    f.part("rays", "rays", FS + "rays", 0)
+    f.part("face", "face", FS + "face", 1)
+    f.part("cheekL", "face", M + "cheek", 2, x=-0.72, y=-0.2, alpha=0.9, scaleX=1.1, scaleY=1.1)
+    f.part("cheekR", "face", M + "cheek", 2, x=0.72, y=-0.2, alpha=0.9, scaleX=1.1, scaleY=1.1)
+    f.part("eyeL", "eyeL", M + "eye", 3, sprites={"blink": M + "eye_blink", "happy": M + "eye_happy"}, scaleX=1.1,
+           scaleY=1.1)
+    f.part("eyeR", "eyeR", M + "eye", 3, sprites={"blink": M + "eye_blink", "happy": M + "eye_happy"}, scaleX=1.1,
+           scaleY=1.1)
+    f.part("mouth", "mouth", M + "mouth_laugh", 3, pivot=[0.5, 0.7931], scaleX=1.1, scaleY=1.1)
+    a = f.anim("Idle", 3.0, 0, "shining: the rays turn slowly and pulse, the face bobs, one blink; loops")
+    a.rotate("rays", (0, 0), (3.0, -30))
+    a.scale("rays", (0, 1, 1, "smooth"), (0.75, 1.07, 1.07, "smooth"), (1.5, 1, 1, "smooth"), (2.25, 1.07, 1.07, "smooth"),
+            (3.0, 1, 1))
+    a.translate("face", (0, 0, 0, "smooth"), (1.5, 0, 0.05, "smooth"), (3.0, 0, 0))
+    a.rotate("face", (0, 0, "smooth"), (0.75, 4, "smooth"), (2.25, -4, "smooth"), (3.0, 0))
+    both_eyes(a, (0, ""), (2.3, "blink"), (2.42, ""))
+    return f.save()
+
+
+# ============================================================================ FoodTree
+
+def tree_pics():
+    out = []
+    s = Svg(120, 250)
+    s.path("M28 246 C38 180, 34 90, 40 16 L80 16 C86 90, 82 180, 92 246 Z", fill=BROWN, stroke=INK, sw=10)
+    s.path("M42 110 C30 96, 18 80, 14 60", stroke=INK, sw=24)
+    s.path("M44 110 C30 96, 18 80, 14 60", stroke=BROWN, sw=10)
+    s.path("M52 60 L52 200", stroke="#c98a4e", sw=8)
+    s.path("M60 150 Q68 140 66 128", stroke="#7a4f28", sw=5)
+    s.ellipse(60, 244, 50, 8, fill=GRASS_DARK)
+    out.append(s.save(FR + "trunk"))
+    s = Svg(380, 330)
+    puffs = [(190, 92, 92), (96, 140, 78), (284, 140, 78), (120, 226, 80), (260, 226, 80), (190, 200, 96)]
+    for x, y, r in puffs:
+        s.circle(x, y, r + 10, fill=INK)
+    for x, y, r in puffs:
+        s.circle(x, y + 8, r, fill=GRASS_DARK)
+    for x, y, r in puffs:
+        s.circle(x, y, r - 4, fill=GRASS)
+    for x, y, r in ((150, 70, 40), (70, 124, 28), (300, 120, 26)):
+        s.path(arc_path(x, y, r, 200, 260), stroke=GRASS_LIGHT, sw=12)
+    for x, y in ((110, 200), (250, 260), (300, 190), (160, 270)):
+        s.path(f"M{x} {y} q10 -10 20 0", stroke=GRASS_DARK, sw=6)
+    out.append(s.save(FR + "crown"))
+    s = Svg(56, 62)
+    s.path("M28 16 C10 4, 2 22, 4 34 C6 50, 18 58, 28 54 C38 58, 50 50, 52 34 C54 22, 46 4, 28 16 Z", fill=RED,
+           stroke=INK, sw=6)
+    s.path("M28 16 Q28 8 34 2", stroke=INK, sw=5)
+    s.path("M32 10 Q42 2 48 8 Q40 14 32 10 Z", fill=GRASS, stroke=INK, sw=3.5)
+    s.path("M14 28 Q14 22 20 20", stroke=WHITE, sw=5)
+    out.append(s.save(FR + "apple"))
+    s = Svg(50, 34)
+    s.path("M4 17 Q24 -4 46 17 Q24 38 4 17 Z", fill=GRASS, stroke=INK, sw=5)
+    s.path("M8 17 L40 17", stroke=GRASS_DARK, sw=3)
+    out.append(s.save(FR + "leaf"))
+    return out
+
+
+def food_tree():
+    tree_pics()
+    f = Figure("FoodTree", "The apple tree of the food-health picnic (FoodHealthTree): a round green crown with a sleepy\n"
+               "smile on a brown trunk, four apples. 3.8 units wide, 5.4 tall; the origin is at the trunk's foot.\n"
+               "\"Idle\" sways (loops); \"Click\" (0.8 s) shakes it, the apples bounce and a leaf drops; both end at rest.")
+    f.bone("root")
+    f.bone("trunk", "root")
+    f.bone("crown", "trunk", y=2.2)
+    f.bone("face", "crown", y=1.2)
+    f.bone("eyeL", "face", x=-0.42, y=0.12)
+    f.bone("eyeR", "face", x=0.42, y=0.12)
+    f.bone("mouth", "face", y=-0.22)
+    apples = [(-1.15, 1.9), (1.2, 1.7), (-0.6, 0.55), (0.75, 0.45)]
+    for i, (x, y) in enumerate(apples, 1):
+        f.bone(f"fruit{i}", "crown", x=x, y=y)
+    f.bone("leafL", "crown", x=-1.0, y=0.3)
+    f.bone("leafR", "crown", x=1.1, y=0.9)
+    f.part("trunk", "trunk", FR + "trunk", 0, pivot=[0.5, 4 / 250])
+    f.part("crown", "crown", FR + "crown", 1, pivot=[0.5, 20 / 330], y=-0.1)
+    f.part("cheekL", "face", M + "cheek", 2, x=-0.7, y=-0.14, alpha=0.9)
+    f.part("cheekR", "face", M + "cheek", 2, x=0.7, y=-0.14, alpha=0.9)
+    f.part("eyeL", "eyeL", M + "eye_blink", 3, sprites={"happy": M + "eye_happy", "open": M + "eye"})
+    f.part("eyeR", "eyeR", M + "eye_blink", 3, sprites={"happy": M + "eye_happy", "open": M + "eye"})
+    f.part("mouth", "mouth", M + "mouth", 3, pivot=[0.5, 0.7931], sprites={"laugh": M + "mouth_laugh"})
+    for i in range(1, 5):
+        f.part(f"fruit{i}", f"fruit{i}", FR + "apple", 4, pivot=[0.5, 0.95])
+    f.part("leafL", "leafL", FR + "leaf", 5, visible=False)
+    f.part("leafR", "leafR", FR + "leaf", 5, visible=False, scaleX=-1)
+
+    a = f.anim("Idle", 3.0, 0, "the crown sways gently in the breeze, the apples swing; loops")
+    a.rotate("crown", (0, 0, "smooth"), (0.75, 2.5, "smooth"), (2.25, -2.5, "smooth"), (3.0, 0))
+    a.scale("crown", (0, 1, 1, "smooth"), (1.5, 1.02, 0.985, "smooth"), (3.0, 1, 1))
+    for i in range(1, 5):
+        ph = 0.25 * i
+        a.rotate(f"fruit{i}", (0, 0, "smooth"), (0.75 + ph * 0.2, 6, "smooth"), (2.25 + ph * 0.2, -6, "smooth"), (3.0, 0))
+
+    a = f.anim("Click", 0.8, 1, "tapped: the tree shakes and giggles, the apples bounce, two leaves flutter down; ends at rest")
+    a.rotate("crown", (0, 0, "out"), (0.08, 7, "smooth"), (0.2, -7, "smooth"), (0.32, 5, "smooth"), (0.44, -4, "smooth"),
+             (0.58, 2, "smooth"), (0.8, 0))
+    a.scale("crown", (0, 1, 1, "out"), (0.08, 1.08, 0.92, "smooth"), (0.22, 0.95, 1.06, "smooth"), (0.4, 1.02, 0.98, "smooth"),
+            (0.8, 1, 1))
+    a.rotate("trunk", (0, 0, "out"), (0.1, 2, "smooth"), (0.26, -2, "smooth"), (0.45, 0))
+    for i in range(1, 5):
+        t0 = 0.04 * i
+        a.translate(f"fruit{i}", (t0, 0, 0, "out"), (t0 + 0.12, 0, 0.22, "in"), (t0 + 0.26, 0, 0, "out"), (t0 + 0.36, 0, 0.08, "in"),
+                    (t0 + 0.46, 0, 0))
+        a.rotate(f"fruit{i}", (t0, 0, "smooth"), (t0 + 0.15, 14 if i % 2 else -14, "smooth"), (t0 + 0.4, -6 if i % 2 else 6,
+                 "smooth"), (0.8, 0))
+    for leaf, dx in (("leafL", -0.5), ("leafR", 0.6)):
+        a.visible(leaf, (0, False), (0.1, True), (0.78, False))
+        a.translate(leaf, (0.1, 0, 0, "out"), (0.3, dx * 0.5, -0.4, "smooth"), (0.55, -dx * 0.2, -1.0, "smooth"),
+                    (0.78, dx, -1.6))
+        a.rotate(leaf, (0.1, 0, "smooth"), (0.3, 30, "smooth"), (0.55, -30, "smooth"), (0.78, 20))
+        a.alpha(leaf, (0.6, 1), (0.78, 0))
+    a.sprite("eyeL", (0, "happy"), (0.72, ""))
+    a.sprite("eyeR", (0, "open"), (0.1, "happy"), (0.72, ""))
+    a.sprite("mouth", (0, "laugh"), (0.72, ""))
+    return f.save()
+
+
+# ============================================================================ FoodCheer
+
+def food_cheer():
+    f = Figure("FoodCheer", "The celebration burst of the food-health mouth stage (texiaoDB): eight stars fly out round a\n"
+               "ring and twinkles flash between them, 6 units across; the origin is its centre. \"newAnimation\" (1.2 s)\n"
+               "loops; the stars are gone at its start and end, so it loops without a seam.")
+    f.bone("root")
+    cols = ["#ffe59a", "#ffc0d6", "#bfe6ff", "#b8f0c0"]
+    for i in range(8):
+        a = math.radians(i * 45 + 22.5)
+        f.bone(f"star{i + 1}", "root", x=0.6 * math.cos(a), y=0.6 * math.sin(a))
+        f.part(f"star{i + 1}", f"star{i + 1}", "Figures/Buddies/star", 1, tint=cols[i % 4] if i % 2 else None,
+               visible=False)
+    for i in range(6):
+        a = math.radians(i * 60)
+        r = 2.2 if i % 2 == 0 else 1.7
+        f.bone(f"twinkle{i + 1}", "root", x=r * math.cos(a), y=r * math.sin(a))
+        f.part(f"twinkle{i + 1}", f"twinkle{i + 1}", "Figures/Buddies/sparkle", 2, visible=False)
+    an = f.anim("newAnimation", 1.2, 0, "stars shoot out and spin, shrinking away; twinkles pop in turn; loops")
+    for i in range(8):
+        a = math.radians(i * 45 + 22.5)
+        t0 = 0.0 if i % 2 == 0 else 0.3
+        d = 2.4 if i % 2 == 0 else 1.8
+        an.visible(f"star{i + 1}", (0, False), (t0, True), (t0 + 0.85, False))
+        an.translate(f"star{i + 1}", (t0, 0, 0, "out"), (t0 + 0.85, d * math.cos(a), d * math.sin(a)))
+        an.scale(f"star{i + 1}", (t0, 0.2, 0.2, "out"), (t0 + 0.25, 1.2, 1.2, "smooth"), (t0 + 0.85, 0.2, 0.2))
+        an.rotate(f"star{i + 1}", (t0, 0), (t0 + 0.85, 180 if i % 2 else -180))
+        an.alpha(f"star{i + 1}", (t0 + 0.55, 1), (t0 + 0.85, 0))
+    for i in range(6):
+        t0 = 0.1 + i * 0.15
+        an.visible(f"twinkle{i + 1}", (0, False), (t0, True), (t0 + 0.3, False))
+        an.scale(f"twinkle{i + 1}", (t0, 0.2, 0.2, "out"), (t0 + 0.12, 1.2, 1.2, "smooth"), (t0 + 0.3, 0.1, 0.1))
+    return f.save()
+
+
 def build(reg):
     for fn, what in ((food_douding, "豆丁 eating at the picnic: Idle, OpenMouth, Eat2, DrinkCoke, ToothPain"),
-                     (food_tooth, "the mouth stage's tooth: Sarrow, Sweat, Trembling, Joy, Warm, Happy")):
+                     (food_tooth, "the mouth stage's tooth: Sarrow, Sweat, Trembling, Joy, Warm, Happy"),
+                     (food_sun, "the sun: Idle"), (food_tree, "the picnic's apple tree: Idle, Click"),
+                     (food_cheer, "the celebration burst: newAnimation")):
         res = fn()
         reg.add(res, "-", "-", what)
