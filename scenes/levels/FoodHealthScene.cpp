@@ -26,6 +26,8 @@
 #include "game/localisation/LanguageLocalization.h"
 #include "game/localisation/UI_LanguageMgr.h"
 #include "scenes/SceneKit.h"
+#include "scenes/prefabs/Hints.h"
+#include "scenes/prefabs/LevelFrame.h"
 
 #include <string>
 
@@ -164,6 +166,11 @@ void BuildFeeding(engine::Scene& scene, GameObject& mouthStage) {
     }
 
     feeding.CreateChild("手指提示").AddComponent<FoodHeathFingerTips>()._mousepoint = &mouth;
+    // The finger slides from the cake to the mouth.
+    if (GameObject* finger = scene.engine().Instantiate(hintprefabs::kFingerTips)) {
+        finger->SetName(hintprefabs::kFingerTips);
+        finger->transform().SetPosition(Vec3(kItems[0].position, 0));
+    }
 }
 
 // --- mouth stage ---------------------------------------------------------------------------------------
@@ -348,6 +355,7 @@ void BuildFoodHealth(engine::Scene& scene) {
     // Built before the feeding stage, whose character hides it before the first frame.
     GameObject& mouthStage = BuildMouthStage(scene);
     BuildFeeding(scene, mouthStage);
+    AddLevelFrame(scene, "关卡选择");
 }
 
 }  // namespace

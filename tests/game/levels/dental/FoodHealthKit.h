@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/KeyValueStore.h"
 #include "scenes/levels/FoodHealthScene.h"
+#include "scenes/prefabs/Hints.h"
 
 /// The scene "食物健康" played by hand, one 1/60 s frame at a time. Its figures are built in code with the
 /// animations and lengths the level plays, so the tests do not depend on the drawn art.
@@ -36,6 +37,7 @@ protected:
         AddFigure("Figures/FoodTree", {{"Idle", 3.0f, 0}, {"Click", 0.8f, 1}});
         AddFigure("Figures/FoodSun", {{"Idle", 3.0f, 0}});
         AddFigure("Figures/FoodCheer", {{"newAnimation", 1.2f, 0}});
+        RegisterHintPrefabs(engine);
         RegisterFoodHealthScene(engine);
         engine.LoadSceneNow("食物健康");
         engine.Step(kFrame);  // the components start
