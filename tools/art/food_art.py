@@ -155,20 +155,20 @@ def picnic_background():
 
 
 def tray():
-    s = Svg(700, 190)
-    s.ellipse(350, 160, 330, 26, fill=INK, fill_opacity="0.22")
-    outer = [(20, 70), (680, 70), (650, 168), (50, 168)]
+    s = Svg(780, 190)
+    s.ellipse(390, 160, 370, 26, fill=INK, fill_opacity="0.22")
+    outer = [(20, 70), (760, 70), (730, 168), (50, 168)]
     s.path(rounded_poly(outer, 28), fill=WOOD_DARK, stroke=INK, sw=10)
-    top = [(24, 52), (676, 52), (648, 150), (52, 150)]
+    top = [(24, 52), (756, 52), (728, 150), (52, 150)]
     s.path(rounded_poly(top, 26), fill=WOOD, stroke=INK, sw=10)
-    inner = [(70, 66), (630, 66), (610, 134), (90, 134)]
+    inner = [(70, 66), (710, 66), (690, 134), (90, 134)]
     s.path(rounded_poly(inner, 18), fill=WOOD_LIGHT)
-    for x0 in (170, 330, 490):
+    for x0 in (170, 330, 490, 600):
         s.path(f"M{x0} 80 Q{x0 + 40} 76 {x0 + 80} 82", stroke=WOOD, sw=5)
     s.path("M100 74 L240 74", stroke=WHITE, sw=7, opacity=0.7)
     # handles
     for side in (-1, 1):
-        cx = 350 + side * 308
+        cx = 390 + side * 348
         s.path(rounded_poly([(cx - 26, 84), (cx + 26, 84), (cx + 20, 118), (cx - 20, 118)], 10), fill=INK)
     return s.save(F + "托盘")
 

@@ -357,6 +357,8 @@ def food_tooth():
     f.bone("browL", "face", x=-0.64, y=0.7)
     f.bone("browR", "face", x=0.64, y=0.7)
     f.bone("mouth", "face", y=-0.34)
+    f.bone("cheekL", "face", x=-1.0, y=-0.2)
+    f.bone("cheekR", "face", x=1.0, y=-0.2)
     f.bone("tear", "face", x=-0.66, y=-0.14)
     for i, (x, y) in enumerate(((-1.25, 3.4), (1.3, 3.1), (0.95, 3.85)), 1):
         f.bone(f"sweat{i}", "body", x=x, y=y)
@@ -369,8 +371,8 @@ def food_tooth():
     f.part("body", "body", FT + "body", 2, pivot=[0.5, 0])
     f.part("hotTint", "body", FT + "tint", 3, pivot=[0.5, 0], tint="#ff6a45", alpha=0.45, visible=False)
     f.part("coldTint", "body", FT + "tint", 3, pivot=[0.5, 0], tint="#6fb4ff", alpha=0.45, visible=False)
-    f.part("cheekL", "face", M + "cheek", 4, x=-1.0, y=-0.2, alpha=0.9, scaleX=es, scaleY=es)
-    f.part("cheekR", "face", M + "cheek", 4, x=1.0, y=-0.2, alpha=0.9, scaleX=es, scaleY=es)
+    f.part("cheekL", "cheekL", M + "cheek", 4, alpha=0.9, scaleX=es, scaleY=es)
+    f.part("cheekR", "cheekR", M + "cheek", 4, alpha=0.9, scaleX=es, scaleY=es)
     f.part("eyeL", "eyeL", M + "eye", 5, sprites=TE_L, scaleX=es, scaleY=es)
     f.part("eyeR", "eyeR", M + "eye", 5, sprites=TE_R, scaleX=es, scaleY=es)
     f.part("browL", "browL", FT + "brow", 5, visible=False)
@@ -406,10 +408,11 @@ def food_tooth():
     a.alpha("hotTint", (0, 0.45, "smooth"), (0.6, 0.6, "smooth"), (1.2, 0.45))
     a.scale("body", (0, 1, 1, "smooth"), (0.3, 1.02, 0.97, "smooth"), (0.6, 1, 1, "smooth"), (0.9, 1.02, 0.97, "smooth"),
             (1.2, 1, 1))
-    fan = [(0, 150, "smooth")]
+    # the right hand waves beside the crown like a fan
+    fan = [(0, 110, "smooth")]
     for k in range(4):
-        fan.append((0.15 + k * 0.3, 120 if k % 2 == 0 else 150, "smooth"))
-    fan[-1] = (1.2, 150)
+        fan.append((0.15 + k * 0.3, 80 if k % 2 == 0 else 110, "smooth"))
+    fan[-1] = (1.2, 110)
     a.rotate("armR", *fan)
     a.rotate("armL", (0, 10, "smooth"), (0.6, 20, "smooth"), (1.2, 10))
     both_eyes(a, (0, "sad"))
@@ -563,17 +566,17 @@ def tree_pics():
     s.path("M60 150 Q68 140 66 128", stroke="#7a4f28", sw=5)
     s.ellipse(60, 244, 50, 8, fill=GRASS_DARK)
     out.append(s.save(FR + "trunk"))
-    s = Svg(380, 330)
-    puffs = [(190, 92, 92), (96, 140, 78), (284, 140, 78), (120, 226, 80), (260, 226, 80), (190, 200, 96)]
+    s = Svg(380, 346)
+    puffs = [(190, 108, 92), (96, 156, 78), (284, 156, 78), (120, 242, 80), (260, 242, 80), (190, 216, 96)]
     for x, y, r in puffs:
         s.circle(x, y, r + 10, fill=INK)
     for x, y, r in puffs:
         s.circle(x, y + 8, r, fill=GRASS_DARK)
     for x, y, r in puffs:
         s.circle(x, y, r - 4, fill=GRASS)
-    for x, y, r in ((150, 70, 40), (70, 124, 28), (300, 120, 26)):
+    for x, y, r in ((150, 86, 40), (70, 140, 28), (300, 136, 26)):
         s.path(arc_path(x, y, r, 200, 260), stroke=GRASS_LIGHT, sw=12)
-    for x, y in ((110, 200), (250, 260), (300, 190), (160, 270)):
+    for x, y in ((110, 216), (250, 276), (300, 206), (160, 286)):
         s.path(f"M{x} {y} q10 -10 20 0", stroke=GRASS_DARK, sw=6)
     out.append(s.save(FR + "crown"))
     s = Svg(56, 62)
@@ -608,7 +611,7 @@ def food_tree():
     f.bone("leafL", "crown", x=-1.0, y=0.3)
     f.bone("leafR", "crown", x=1.1, y=0.9)
     f.part("trunk", "trunk", FR + "trunk", 0, pivot=[0.5, 4 / 250])
-    f.part("crown", "crown", FR + "crown", 1, pivot=[0.5, 20 / 330], y=-0.1)
+    f.part("crown", "crown", FR + "crown", 1, pivot=[0.5, 20 / 346], y=-0.1)
     f.part("cheekL", "face", M + "cheek", 2, x=-0.7, y=-0.14, alpha=0.9)
     f.part("cheekR", "face", M + "cheek", 2, x=0.7, y=-0.14, alpha=0.9)
     f.part("eyeL", "eyeL", M + "eye_blink", 3, sprites={"happy": M + "eye_happy", "open": M + "eye"})
@@ -653,15 +656,14 @@ def food_tree():
 # ============================================================================ FoodCheer
 
 def food_cheer():
-    f = Figure("FoodCheer", "The celebration burst of the food-health mouth stage (texiaoDB): eight stars fly out round a\n"
+    f = Figure("FoodCheer", "The celebration burst of the food-health mouth stage (texiaoDB): stars and hearts fly out round a\n"
                "ring and twinkles flash between them, 6 units across; the origin is its centre. \"newAnimation\" (1.2 s)\n"
                "loops; the stars are gone at its start and end, so it loops without a seam.")
     f.bone("root")
-    cols = ["#ffe59a", "#ffc0d6", "#bfe6ff", "#b8f0c0"]
     for i in range(8):
         a = math.radians(i * 45 + 22.5)
         f.bone(f"star{i + 1}", "root", x=0.6 * math.cos(a), y=0.6 * math.sin(a))
-        f.part(f"star{i + 1}", f"star{i + 1}", "Figures/Buddies/star", 1, tint=cols[i % 4] if i % 2 else None,
+        f.part(f"star{i + 1}", f"star{i + 1}", "Figures/Buddies/heart" if i % 2 else "Figures/Buddies/star", 1,
                visible=False)
     for i in range(6):
         a = math.radians(i * 60)
