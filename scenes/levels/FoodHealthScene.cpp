@@ -254,7 +254,9 @@ GameObject& BuildPuzzle(GameObject& cold, GameObject& spots) {
     }
     GameObject& sparkles = puzzle.CreateChild("完成粒子");
     sparkles.transform().SetPosition({-1.8f, 0.8f, kPuzzleZ});
-    manager._system = &AddSparkles(sparkles);
+    ParticleSystem& done = AddSparkles(sparkles);
+    done.sortingOrder = FoodHeathJigsaw::kHeldOrder + 3;  // over the finished quilt
+    manager._system = &done;
     puzzle.SetActive(false);
     return puzzle;
 }
