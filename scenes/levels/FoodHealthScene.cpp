@@ -117,6 +117,23 @@ ParticleSystem& AddSparkles(GameObject& obj) {
     return ps;
 }
 
+/// Scene content of a choice card: shows the tick on the card once its branch is done (the mouth manager
+/// switches the card's button off).
+class DoneBadge : public engine::Component {
+public:
+    engine::Weak<engine::Button> button;
+    engine::Weak<GameObject> badge;
+
+protected:
+    void LateUpdate() override {
+        const engine::Button* b = button.Get();
+        GameObject* tick = badge.Get();
+        if (b != nullptr && tick != nullptr && tick->activeSelf() == b->interactable()) {
+            tick->SetActive(!b->interactable());
+        }
+    }
+};
+
 // --- feeding stage -------------------------------------------------------------------------------------
 
 struct Item {
@@ -312,8 +329,17 @@ GameObject& BuildPanel(engine::Scene& scene, GameObject& backdrop, GameObject& c
         rt.SetSizeDelta({400, 250});
         const std::string sprite = std::string(LanguageLocalization::CNSprite) + "/UI/" + card.name;
         auto& image = rt.gameObject().AddComponent<engine::Image>(engine::Sprite{sprite});
-        rt.gameObject().AddComponent<engine::Button>();
+        auto& button = rt.gameObject().AddComponent<engine::Button>();
+        button.colors.disabled = Color::Rgb(0xb0, 0xb8, 0xc4, 0xcc);  // greyed, still readable
         pictures._imgs.emplace_back(&image);
+        engine::RectTransform& tick = engine::CreateUIChild(rt.gameObject(), "完成勾");
+        tick.SetAnchoredPosition({150, 85});
+        tick.SetSizeDelta({110, 110});
+        tick.gameObject().AddComponent<engine::Image>(engine::Sprite{Art("完成勾")}).raycastTarget = false;
+        tick.gameObject().SetActive(false);
+        auto& done = rt.gameObject().AddComponent<DoneBadge>();
+        done.button = &button;
+        done.badge = &tick.gameObject();
     }
     auto& ui = panel.AddComponent<FoodHealthUIManager>();
     ui.mouth = &backdrop;

@@ -23,6 +23,19 @@ TEST_F(FoodHealthFeedingTest, TheMouthStageWaitsHiddenAndTheCharacterIdles) {
     EXPECT_EQ(figure().LastAnimationName(), "Idle");
 }
 
+TEST_F(FoodHealthFeedingTest, TheFingerSlidesFromTheCakeToTheMouthUntilAnItemIsPickedUp) {
+    engine::GameObject& finger = Obj("Finger_Tips");
+    ASSERT_TRUE(finger.activeSelf());
+    const Vec3 cake = At("喂食/托盘/蛋糕");
+    EXPECT_LT(engine::Vec2::Distance(finger.transform().position().xy(), cake.xy()), 0.2f);
+    Seconds(1.45);
+    EXPECT_LT(engine::Vec2::Distance(finger.transform().position().xy(), mouth().xy()), 0.05f);
+    Seconds(0.1);
+    EXPECT_LT(engine::Vec2::Distance(finger.transform().position().xy(), cake.xy()), 1.0f) << "and again";
+    Press(At("喂食/托盘/糖果"));
+    EXPECT_FALSE(finger.activeSelf());
+}
+
 TEST_F(FoodHealthFeedingTest, AnItemReleasedAwayFromTheMouthFeedsNothingAndGlidesHome) {
     const Vec3 home = At("喂食/托盘/蛋糕");
     Press(home);
