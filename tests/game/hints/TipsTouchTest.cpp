@@ -177,6 +177,22 @@ TEST_F(TipsTouchTest, TintedClickMarksByPositionAreClosedByNameOrAllAtOnce) {
     Tips().CloseAllClickTips();  // the list still names the destroyed holders
 }
 
+// The clips are relative to the pose they start from: a hint, or a click mark copied from the arrow, started
+// while the arrow is squashed must not keep the squash.
+TEST_F(TipsTouchTest, HintsStartedMidPulseStartFromTheArrowAtRest) {
+    Tips().ShowClick({0, 0});
+    Frames(21);  // the squash of the click
+    ASSERT_GT(ArrowObject().transform().localScale().x, 1.05f);
+    Tips().ShowChildObjectClick(*tool, 2);
+    Tips().ShowClick({1, 1});
+    EXPECT_NEAR2(ArrowObject().transform().localScale(), 1, 1);
+    GameObject& copy = *tool->FindChild("提示")->child(0);
+    EXPECT_NEAR2(copy.transform().localScale(), 1, 1);
+    Frames(54);  // one whole click from each start
+    EXPECT_NEAR2(ArrowObject().transform().localScale(), 1, 1);
+    EXPECT_NEAR2(copy.transform().localScale(), 1, 1);
+}
+
 TEST_F(TipsTouchTest, SetColorTintsTheRootsArrow) {
     Tips().SetColor(engine::Color::Rgb(0x6f, 0xcf, 0x5f));
     EXPECT_EQ(ArrowObject().GetComponent<engine::SpriteRenderer>()->tint,
