@@ -2,11 +2,15 @@
 
 #include "scenes/DemoScene.h"
 #include "scenes/PlaceholderScenes.h"
+#include "scenes/prefabs/Hints.h"
+#include "scenes/prefabs/LevelFrame.h"
 #include "scenes/shell/EntranceScene.h"
 #include "scenes/shell/LevelSelectScene.h"
 #include "scenes/shell/SceneLoadingScene.h"
 
 void RegisterAllScenes(engine::Engine& engine) {
+    RegisterHintPrefabs(engine);
+    RegisterLevelFramePrefabs(engine);
     RegisterDemoScene(engine);
     RegisterSceneLoading(engine);
     RegisterEntranceScene(engine);

@@ -29,7 +29,7 @@ class Registry:
 
 
 GROUPS = {"panels": "panels", "lang": "langsprites", "entrance": "entrance", "levelselect": "levelselect",
-          "finale": "finale", "figures": "figures"}
+          "finale": "finale", "figures": "figures", "hints": "hints_art"}
 
 
 def main():
