@@ -8,9 +8,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/audio/VoiceManager.h"
+#include "game/localisation/VoiceCaptions.h"
 
 void AddGameServices(engine::Scene& scene, Language language) {
     scene.CreateObject("VoiceManager").AddComponent<VoiceManager>();
+    scene.CreateObject(VoiceCaptions::kName).AddComponent<VoiceCaptions>();
     scene.CreateObject("LanguageMgr").AddComponent<LanguageMgr>().CurrentLanguage = language;
 }
 
