@@ -169,7 +169,8 @@ std::string VoiceCaptions::shownText() const {
 
 void VoiceCaptions::Follow() {
     VoiceManager* serving = VoiceManager::Instance.Get();
-    if (serving == watched_.Get()) {
+    // An empty handle with observers still counted: the watched player is gone.
+    if (serving == watched_.Get() && (serving != nullptr || lineObserver_ == 0)) {
         return;
     }
     Unfollow();
