@@ -30,7 +30,7 @@ class Registry:
 
 GROUPS = {"panels": "panels", "lang": "langsprites", "entrance": "entrance", "levelselect": "levelselect",
           "finale": "finale", "figures": "figures"}
-GROUPS["captions"] = "captions_art"  # the voice captions' plate, toggle and label
+GROUPS.update(captions="captions_art", host="host_art")  # voice captions; the desktop host's overlays
 
 
 def main():
