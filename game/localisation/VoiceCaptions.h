@@ -38,8 +38,10 @@ struct CaptionPlacement {
 /// overlays: a rounded pale plate with ink text, about 44 px at 1920 x 1080, at most two lines. Nothing
 /// of it is a raycast target, so it never takes a tap.
 ///
-/// Placement: a bottom strip (the plate's lower edge 10 units above the screen's, at most 1500 wide; on
-/// level selection the strip y 950-1070 is free of taps), unless `scenePlacements` names the active scene.
+/// Placement: a bottom strip (the plate's lower edge 10 units above the screen's, at most 1500 wide), unless
+/// `scenePlacements` names the active scene. On level selection the strip y 950-1070 is free of taps: a
+/// one-line plate (88 high) stays in it, a two-line one (152) reaches up to the lower edge of the level
+/// name plates, which are pictures, not tap targets.
 /// The entrance "游戏入口" keeps its bottom centre for the mini-game plate (x 480-1440, y 710-1070), so
 /// there the plate hangs from the top, between the about-us buttons and the language panel (x 440-1480).
 ///
