@@ -9,9 +9,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/audio/VoiceManager.h"
+#include "game/localisation/VoiceCaptions.h"
 
 void AddGameServices(engine::Scene& scene, Language language) {
     scene.CreateObject("VoiceManager").AddComponent<VoiceManager>();
+    scene.CreateObject(VoiceCaptions::kName).AddComponent<VoiceCaptions>();
     scene.CreateObject("LanguageMgr").AddComponent<LanguageMgr>().CurrentLanguage = language;
 }
 

@@ -4,12 +4,14 @@
 #include "scenes/PlaceholderScenes.h"
 #include "scenes/levels/FoodHealthScene.h"
 #include "scenes/prefabs/Hints.h"
+#include "scenes/prefabs/LevelFrame.h"
 #include "scenes/shell/EntranceScene.h"
 #include "scenes/shell/LevelSelectScene.h"
 #include "scenes/shell/SceneLoadingScene.h"
 
 void RegisterAllScenes(engine::Engine& engine) {
     RegisterHintPrefabs(engine);
+    RegisterLevelFramePrefabs(engine);
     RegisterDemoScene(engine);
     RegisterSceneLoading(engine);
     RegisterEntranceScene(engine);

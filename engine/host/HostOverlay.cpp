@@ -16,14 +16,21 @@
 namespace engine {
 namespace {
 
-constexpr float kTitleSize = 56;
-constexpr float kBodySize = 38;
-constexpr Vec2 kCloseSize{120, 90};
-// Titles sit left of centre, clear of the close button in the top-right corner.
-constexpr float kTitleX = -60;
+constexpr float kTitleSize = 52;
+constexpr float kTitleTabSize = 46;
+constexpr float kBodySize = 40;
+constexpr Vec2 kTabSize{780, 130};
+constexpr Vec2 kCloseSize{136, 146};
+constexpr Vec2 kBigButton{600, 160};
+constexpr Vec2 kKeySize{136, 146};
 
+Vec2 PanelSize(const GameObject& panel) {
+    return RectTransform::Of(const_cast<GameObject&>(panel)).sizeDelta();
+}
+
+// The round close button overlaps the board's top right corner, as on the game's own panels.
 Vec2 CloseSpot(Vec2 panelSize) {
-    return {panelSize.x * 0.5f - kCloseSize.x * 0.5f - 40, panelSize.y * 0.5f - kCloseSize.y * 0.5f - 40};
+    return {panelSize.x * 0.5f - 40, panelSize.y * 0.5f - 30};
 }
 
 }  // namespace
@@ -60,7 +67,29 @@ GameObject& HostOverlay::MakeRoot(Engine& engine, std::string name, int sortOrde
     panel.SetSizeDelta(panelSize);
     auto& image = panel.gameObject().AddComponent<Image>();
     image.sprite.texture = kPanelSprite;
+    // The tab sits on the board's top edge; the title is written on it.
+    RectTransform& tab = CreateUIChild(panel.gameObject(), "Tab");
+    tab.SetSizeDelta(kTabSize);
+    tab.SetAnchoredPosition({0, panelSize.y * 0.5f - 10});
+    tab.gameObject().AddComponent<Image>(Sprite{kTabSprite}).raycastTarget = false;
     return root;
+}
+
+Text& HostOverlay::AddTitle(std::string text) {
+    return AddLabel("Title", std::move(text), {0, PanelSize(panel()).y * 0.5f - 6}, kTabSize - Vec2{110, 40},
+                    kTitleTabSize);
+}
+
+void HostOverlay::AddPicture(std::string name, std::string sprite, Vec2 pos, Vec2 size) {
+    RectTransform& rt = CreateUIChild(panel(), std::move(name));
+    rt.SetSizeDelta(size);
+    rt.SetAnchoredPosition(pos);
+    rt.gameObject().AddComponent<Image>(Sprite{std::move(sprite)}).raycastTarget = false;
+}
+
+GameObject& HostOverlay::AddCloseButton(std::function<void()> onClick) {
+    return AddButton("Close", "", CloseSpot(PanelSize(panel())), kCloseSize, kTitleSize, std::move(onClick),
+                     kCloseSprite);
 }
 
 GameObject& HostOverlay::panel() const {
@@ -78,12 +107,12 @@ Text& HostOverlay::AddLabel(std::string name, std::string text, Vec2 pos, Vec2 s
 }
 
 GameObject& HostOverlay::AddButton(std::string name, std::string label, Vec2 pos, Vec2 size, float fontSize,
-                                   std::function<void()> onClick) {
+                                   std::function<void()> onClick, const char* sprite) {
     RectTransform& rt = CreateUIChild(panel(), std::move(name));
     rt.SetSizeDelta(size);
     rt.SetAnchoredPosition(pos);
     GameObject& obj = rt.gameObject();
-    obj.AddComponent<Image>().sprite.texture = kButtonSprite;
+    obj.AddComponent<Image>().sprite.texture = sprite;
     auto& button = obj.AddComponent<Button>();
     // The button lives inside the overlay, so `this` outlives every click it can deliver.
     button.onClick.Add([this, onClick = std::move(onClick)] {
@@ -91,8 +120,13 @@ GameObject& HostOverlay::AddButton(std::string name, std::string label, Vec2 pos
             onClick();
         }
     });
+    if (label.empty()) {
+        return obj;
+    }
     RectTransform& text = CreateUIChild(obj, "Label");
     text.StretchToParent();
+    // Clear of the button's shadow at its foot.
+    text.SetAnchoredPosition({0, 5});
     auto& t = text.gameObject().AddComponent<Text>(std::move(label));
     t.fontSize = fontSize;
     t.SetColor(kInk);
@@ -102,16 +136,18 @@ GameObject& HostOverlay::AddButton(std::string name, std::string label, Vec2 pos
 // --- AdOverlay -------------------------------------------------------------------------------------
 
 AdOverlay& AdOverlay::Show(Engine& engine, double closeDelay) {
-    constexpr Vec2 kPanel{1000, 620};
+    constexpr Vec2 kPanel{1000, 640};
     Engine::BuildBatch batch(engine);
     GameObject& root = MakeRoot(engine, kName, kSortOrder, kPanel);
     auto& ad = root.AddComponent<AdOverlay>();
     ad.closeDelay_ = std::clamp(closeDelay, 0.0, 5.0);
-    ad.AddLabel("Title", "广告 · Ad", {kTitleX, 200}, {760, 90}, kTitleSize);
-    ad.AddLabel("Chinese", "这里会有一条广告。", {0, 50}, {900, 70}, kBodySize);
-    ad.AddLabel("English", "An ad would show here.", {0, -30}, {900, 70}, kBodySize);
+    ad.AddTitle("广告 · Ad");
+    ad.AddPicture("Picture", "Sprite/Host/广告", {-260, 40}, {300, 260});
+    ad.AddLabel("Chinese", "这里会有一条广告。", {130, 80}, {560, 70}, kBodySize);
+    ad.AddLabel("English", "An ad would show here.", {130, 0}, {560, 70}, kBodySize);
+    // A big button at the foot of the board rather than a corner cross: easy to find, hard to miss.
     GameObject& close =
-        ad.AddButton("Close", "×", CloseSpot(kPanel), kCloseSize, kTitleSize, [&ad] { ad.Close(); });
+        ad.AddButton("Close", "关闭 · Close", {0, -190}, {420, 150}, kBodySize, [&ad] { ad.Close(); });
     close.SetActive(ad.closeDelay_ <= 0);
     ad.close_ = &close;
     return ad;
@@ -133,16 +169,18 @@ void AdOverlay::Update() {
 // --- VideoOverlay ----------------------------------------------------------------------------------
 
 VideoOverlay& VideoOverlay::Show(Engine& engine, double seconds) {
-    constexpr Vec2 kPanel{1000, 620};
+    constexpr Vec2 kPanel{1000, 640};
     Engine::BuildBatch batch(engine);
     GameObject& root = MakeRoot(engine, kName, kSortOrder + 10, kPanel);
     auto& video = root.AddComponent<VideoOverlay>();
     video.remaining_ = std::max(0.0, seconds);
-    video.AddLabel("Title", "奖励视频 · Rewarded video", {kTitleX, 200}, {760, 90}, kTitleSize);
-    video.status_ = &video.AddLabel("Status", "", {0, 50}, {900, 120}, kBodySize);
-    video.AddButton("Close", "×", CloseSpot(kPanel), kCloseSize, kTitleSize, [&video] { video.Close(); });
-    GameObject& finish =
-        video.AddButton("Finish", "领取奖励 · Get the reward", {0, -180}, {620, 130}, kBodySize, [&video] {
+    video.AddTitle("奖励视频 · Rewarded video");
+    video.AddPicture("Picture", "Sprite/Host/视频", {-260, 40}, {300, 260});
+    video.status_ = &video.AddLabel("Status", "", {130, 40}, {560, 150}, kBodySize);
+    video.AddCloseButton([&video] { video.Close(); });
+    GameObject& finish = video.AddButton(
+        "Finish", "领取奖励 · Get the reward", {0, -190}, kBigButton, kBodySize,
+        [&video] {
             video.rewarded_ = true;
             if (video.onRewarded) {
                 auto rewarded = std::move(video.onRewarded);
@@ -150,7 +188,8 @@ VideoOverlay& VideoOverlay::Show(Engine& engine, double seconds) {
                 rewarded();
             }
             video.Close();
-        });
+        },
+        "Sprite/Host/领取");
     video.finish_ = &finish;
     video.Refresh();
     return video;
@@ -173,9 +212,9 @@ void VideoOverlay::Refresh() {
         finish->SetActive(remaining_ <= 0);
     }
     if (Text* status = status_.Get()) {
-        status->text = remaining_ > 0 ? fmt::format("视频播放中… {0} · Video playing… {0}",
+        status->text = remaining_ > 0 ? fmt::format("视频播放中… {0}\nVideo playing… {0}",
                                                     static_cast<int>(std::ceil(remaining_)))
-                                      : std::string("看完啦！· All watched!");
+                                      : std::string("看完啦！\nAll watched!");
     }
 }
 
@@ -183,21 +222,22 @@ void VideoOverlay::Refresh() {
 
 GateOverlay& GateOverlay::Show(Engine& engine, ParentalGate gate) {
     constexpr Vec2 kPanel{1000, 860};
-    constexpr float kKey = 120;
-    constexpr float kGap = 150;
+    constexpr float kGap = 160;
     Engine::BuildBatch batch(engine);
     GameObject& root = MakeRoot(engine, kName, kSortOrder + 20, kPanel);
     auto& g = root.AddComponent<GateOverlay>(gate);
-    g.AddLabel("Title", "家长确认 · For grown-ups", {kTitleX, 330}, {760, 90}, kTitleSize);
-    g.AddLabel("Chinese", g.gate_.ChinesePrompt(), {0, 230}, {940, 70}, kBodySize);
-    g.AddLabel("English", g.gate_.EnglishPrompt(), {0, 160}, {940, 70}, kBodySize);
-    g.AddButton("Close", "×", CloseSpot(kPanel), kCloseSize, kTitleSize, [&g] { g.Close(); });
+    g.AddTitle("家长确认 · For grown-ups");
+    g.AddLabel("Chinese", g.gate_.ChinesePrompt(), {0, 260}, {900, 64}, kBodySize);
+    g.AddLabel("English", g.gate_.EnglishPrompt(), {0, 196}, {900, 64}, kBodySize);
+    g.AddPicture("Picture", "Sprite/Host/家长", {-360, -120}, {160, 176});
+    g.AddCloseButton([&g] { g.Close(); });
     for (int digit = 1; digit <= 9; ++digit) {
         const int row = (digit - 1) / 3;
         const int col = (digit - 1) % 3;
-        const Vec2 at{(static_cast<float>(col) - 1) * kGap, 20 - static_cast<float>(row) * kGap};
-        g.AddButton(fmt::format("Digit{}", digit), std::to_string(digit), at, {kKey, kKey}, kTitleSize,
-                    [&g, digit] { g.OnDigit(digit); });
+        const Vec2 at{(static_cast<float>(col) - 1) * kGap, 50 - static_cast<float>(row) * kGap};
+        g.AddButton(
+            fmt::format("Digit{}", digit), std::to_string(digit), at, kKeySize, 64,
+            [&g, digit] { g.OnDigit(digit); }, "Sprite/Host/数字键");
     }
     return g;
 }

@@ -29,6 +29,9 @@ public:
     static constexpr Color kInk = Color::Rgb(0x2b, 0x4a, 0x7a);
     static constexpr const char* kPanelSprite = "Sprite/UI/面板";
     static constexpr const char* kButtonSprite = "Sprite/UI/按钮";
+    /// The yellow tab on the board's top edge that carries the title, and the round close button.
+    static constexpr const char* kTabSprite = "Sprite/Host/标题牌";
+    static constexpr const char* kCloseSprite = "Sprite/Host/关闭";
 
     /// Runs once, when the overlay closes for whatever reason.
     std::function<void()> onClosed;
@@ -38,14 +41,21 @@ public:
     bool closed() const { return closed_; }
 
 protected:
-    /// Makes the root canvas, the blocker and an empty panel of `panelSize` reference units.
+    /// Makes the root canvas, the blocker and a panel of `panelSize` reference units with its title tab.
     static GameObject& MakeRoot(Engine& engine, std::string name, int sortOrder, Vec2 panelSize);
     GameObject& panel() const;
+    /// The title, written on the tab.
+    Text& AddTitle(std::string text);
+    /// A picture at its own size, centred at `pos`; never a raycast target.
+    void AddPicture(std::string name, std::string sprite, Vec2 pos, Vec2 size);
+    /// The round close button at the board's top right corner.
+    GameObject& AddCloseButton(std::function<void()> onClick);
     /// A label centred at `pos` (reference units from the panel's centre).
     Text& AddLabel(std::string name, std::string text, Vec2 pos, Vec2 size, float fontSize);
-    /// A yellow button with a label; `onClick` runs on a click while the overlay is open.
+    /// A button (yellow unless `sprite` says otherwise) with a label; `onClick` runs on a click while the
+    /// overlay is open.
     GameObject& AddButton(std::string name, std::string label, Vec2 pos, Vec2 size, float fontSize,
-                          std::function<void()> onClick);
+                          std::function<void()> onClick, const char* sprite = kButtonSprite);
 
 private:
     bool closed_ = false;

@@ -96,6 +96,7 @@ void VoiceManager::StopVoice() {
         source->Stop();
         source->SetClip(nullptr);
     }
+    NotifyStopped();
 }
 
 void VoiceManager::ChangeVoiceMuteState(bool state) {
@@ -117,6 +118,24 @@ void VoiceManager::RemoveVoiceObserver(int id) {
     std::erase_if(observers_, [id](const auto& entry) { return entry.first == id; });
 }
 
+int VoiceManager::AddStopObserver(StopObserver observer) {
+    if (!observer) {
+        return 0;
+    }
+    const int id = nextObserver_++;
+    stopObservers_.emplace_back(id, std::move(observer));
+    return id;
+}
+
+void VoiceManager::RemoveStopObserver(int id) {
+    std::erase_if(stopObservers_, [id](const auto& entry) { return entry.first == id; });
+}
+
+const engine::AudioClip* VoiceManager::FindVoice(std::string_view voiceName) const {
+    auto it = _voiceDictionary.find(voiceName);
+    return it != _voiceDictionary.end() ? it->second.get() : nullptr;
+}
+
 engine::Routine VoiceManager::NextVoice(std::vector<std::string> voiceNames, double seconds) {
     co_await engine::WaitForSeconds(seconds);
     ++_index;
@@ -136,6 +155,22 @@ void VoiceManager::NotifyVoiceStarted(const std::string& voiceName) {
             engine::Log::Error("语音观察者出错（{}）：{}", voiceName, ex.what());
         } catch (...) {
             engine::Log::Error("语音观察者出错（{}）", voiceName);
+        }
+    }
+}
+
+void VoiceManager::NotifyStopped() {
+    if (stopObservers_.empty()) {
+        return;
+    }
+    const std::vector<std::pair<int, StopObserver>> observers = stopObservers_;
+    for (const auto& [id, observer] : observers) {
+        try {
+            observer();
+        } catch (const std::exception& ex) {
+            engine::Log::Error("语音观察者出错（停止）：{}", ex.what());
+        } catch (...) {
+            engine::Log::Error("语音观察者出错（停止）");
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -56,6 +57,14 @@ public:
     using VoiceObserver = std::function<void(const std::string& voiceName)>;
     int AddVoiceObserver(VoiceObserver observer);
     void RemoveVoiceObserver(int id);
+    /// Called each time the source is stopped (StopVoice, StopDelayCallVoices, a list that ends), after it
+    /// stopped; the same rules as for voice observers.
+    using StopObserver = std::function<void()>;
+    int AddStopObserver(StopObserver observer);
+    void RemoveStopObserver(int id);
+
+    /// The loaded clip of that name, or null; looks only.
+    const engine::AudioClip* FindVoice(std::string_view voiceName) const;
 
     /// The position in the list being played; 1000 while idle.
     std::int32_t index() const { return _index; }
@@ -69,10 +78,12 @@ private:
 
     engine::Routine NextVoice(std::vector<std::string> voiceNames, double seconds);
     void NotifyVoiceStarted(const std::string& voiceName);
+    void NotifyStopped();
 
     std::map<std::string, std::shared_ptr<const engine::AudioClip>, std::less<>> _voiceDictionary;
     engine::Weak<engine::AudioSource> _voiceSource;
     std::int32_t _index = 0;
     std::vector<std::pair<int, VoiceObserver>> observers_;
+    std::vector<std::pair<int, StopObserver>> stopObservers_;
     int nextObserver_ = 1;
 };

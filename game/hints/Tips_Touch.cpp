@@ -57,6 +57,9 @@ void SetSprite(GameObject& obj, const engine::Sprite& sprite) {
 void Tips_Touch::Awake() {
     // The scene's copy serves even while a level asks before it woke.
     instance = this;
+    if (ClipAnimator* arrow = animationTip.Get()) {
+        arrowScale_ = arrow->transform().localScale();
+    }
 }
 
 void Tips_Touch::PlaceArrow(Vec2 pos) {
@@ -70,6 +73,8 @@ void Tips_Touch::PlaceArrow(Vec2 pos) {
     transform().SetRotation(Quat::Identity());
     obj.transform().SetLocalPosition({0, 0, 0});
     obj.transform().SetLocalRotation(Quat::Identity());
+    // The clips are relative: a hint started mid-pulse would keep the squash for good.
+    obj.transform().SetLocalScale(arrowScale_);
     SetSprite(obj, spArrow);
 }
 
@@ -116,7 +121,8 @@ GameObject* Tips_Touch::MakeClickMark(GameObject& parent, const std::string& nam
         engine::Engine::BuildBatch batch(e);
         holder = &parent.CreateChild(name);
         holder->transform().SetLocalPosition(local);
-        copy = e.InstantiateCopy(arrow->gameObject(), holder);
+        // Fresh from the arrow's prefab, not in whatever pose its clip holds now.
+        copy = e.Instantiate(arrow->gameObject().prefabName(), holder);
         if (copy != nullptr) {
             copy->transform().SetLocalPosition({0, 0, 0});
             copy->transform().SetLocalRotation(Quat::Identity());

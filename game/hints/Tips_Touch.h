@@ -45,7 +45,7 @@ public:
     /// Editor-set: a finger picture, child of the root.
     engine::Weak<engine::GameObject> objFinger;
     /// Editor-set: the arrow or click mark, a child object with a sprite renderer and these clips. Its
-    /// object must be made from a prefab, so that click marks can be spawned as copies of it.
+    /// object must be made from a prefab: click marks are spawned from that prefab.
     engine::Weak<engine::ClipAnimator> animationTip;
     /// Editor-set: the arrow and click picture, and the curved arrow of the turning hints.
     engine::Sprite spArrow;
@@ -84,4 +84,5 @@ private:
                                       bool tinted, engine::Color color);
 
     std::vector<engine::Weak<engine::GameObject>> _tipList;
+    engine::Vec3 arrowScale_{1, 1, 1};  // the arrow's scale at rest
 };

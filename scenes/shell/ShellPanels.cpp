@@ -10,10 +10,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "game/audio/AudioManager.h"
 #include "game/audio/SpreadUI.h"
 #include "game/localisation/LanguageLocalization.h"
 #include "game/localisation/LanguageMgr.h"
 #include "game/localisation/UI_LanguageMgr.h"
+#include "game/localisation/VoiceCaptions.h"
 #include "game/shell/UIAboutUsMgr.h"
 #include "scenes/SceneKit.h"
 
@@ -78,9 +80,9 @@ void AddSettingsPanel(engine::Scene& scene, engine::GameObject& buttonParent, en
         void (SpreadUI::*handler)();
     };
     const Channel channels[] = {
-        {"音乐", "音乐", -260, &settings.togBGM, &SpreadUI::OnClickBGM},
-        {"音效", "音效", 0, &settings.togEffect, &SpreadUI::OnClickEffect},
-        {"语音", "语音", 260, &settings.togVoice, &SpreadUI::OnClickVoice},
+        {"音乐", "音乐", -390, &settings.togBGM, &SpreadUI::OnClickBGM},
+        {"音效", "音效", -130, &settings.togEffect, &SpreadUI::OnClickEffect},
+        {"语音", "语音", 130, &settings.togVoice, &SpreadUI::OnClickVoice},
     };
     for (const Channel& c : channels) {
         const std::string off = std::string("Sprite/Panels/") + c.name + "关";
@@ -92,6 +94,15 @@ void AddSettingsPanel(engine::Scene& scene, engine::GameObject& buttonParent, en
         toggle.onValueChanged.Add([&settings, handler](bool) { (settings.*handler)(); });
         AddLanguageImage(panel, c.label, {c.x, -140}, 1, pictures);
     }
+    // Captions: a switch of their own, stored by the captions.
+    engine::Toggle& captions =
+        AddImageToggle(panel, "tog字幕", "Sprite/Panels/字幕关", "Sprite/Panels/字幕开", {390, 20});
+    captions.SetIsOnWithoutNotify(VoiceCaptions::IsOn());
+    captions.onValueChanged.Add([](bool on) {
+        VoiceCaptions::SetOn(on);
+        AudioManager::Instance().PlayEffect("按钮");
+    });
+    AddLanguageImage(panel, "字幕", {390, -140}, 1, pictures);
     AddImageButton(panel, "关闭", "Sprite/Panels/关闭", {520, 270},
                    [&settings, &panel] { settings.Close(panel); });
     panel.SetActive(false);

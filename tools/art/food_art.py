@@ -365,7 +365,7 @@ def mouth_hot():
         d = f"M{x} 700"
         for k in range(6):
             d += f" q{(-1) ** (k + i) * 30} -40 0 -80"
-        s.path(d, stroke="#ffd27a", sw=12, opacity=0.7)
+        s.path(d, stroke="#ffd27a", sw=8, opacity=0.5)
     for x, by, w, h, ln in ((330, 1060, 90, 140, -0.1), (470, 1070, 70, 110, 0.1), (1450, 1070, 70, 110, -0.1),
                             (1590, 1060, 90, 140, 0.12), (960, 1070, 80, 120, 0.0)):
         s.path(flame_shape(x, by, w, h, ln), fill=ORANGE, stroke=INK, sw=8)

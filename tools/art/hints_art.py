@@ -478,11 +478,11 @@ the visibility of every prop at its start, since part keys hold between animatio
         a.alpha(p, (0, 1), (at, 1), (at + 0.4, 0))
     a.alpha("paste", (0, 1))
     # the brush rests beside the tooth and scrubs across its face
-    keys = [(0, 0.9, -0.2, "out"), (0.4, -1.0, 0.05, "smooth")]
+    keys = [(0, 0.9, -0.2, "out"), (0.4, -1.0, -0.2, "smooth")]
     t = 0.4
     for i in range(5):
         t += 0.36
-        keys.append((t, -2.4 if i % 2 == 0 else -1.0, 0.15 if i % 2 == 0 else 0.0, "smooth"))
+        keys.append((t, -2.4 if i % 2 == 0 else -1.0, -0.1 if i % 2 == 0 else -0.25, "smooth"))
     keys += [(2.5, 0.9, -0.2), (T, 0.9, -0.2)]
     a.translate("brush", *keys)
     a.rotate("brush", (0, 0), (0.4, 10, "smooth"), (2.2, 10, "smooth"), (2.5, 0))

@@ -5,9 +5,10 @@ language and about-us panels) and writes it under assets/:
     Sprite/Entrance/, Sprite/LevelSelect/, Sprite/Finale/, Sprite/Panels/   pictures
     LanguageLocalization/Sprites/CNSprite/UI/, .../ENGSprite/UI/             pictures with words
     Figures/<Name>.json and Figures/<Name>/                                  skeletal figures
+    Sprite/Hints/, Sprite/Captions/, Sprite/Host/                            hints, captions, host overlays
 
 Run from anywhere: tools/art/make_shell_art.py [group ...]  (groups: panels lang entrance levelselect
-finale figures; default all). It prints every file with its size in pixels.
+finale figures hints captions host; default all). It prints every file with its size in pixels.
 """
 
 import os
@@ -29,7 +30,8 @@ class Registry:
 
 
 GROUPS = {"panels": "panels", "lang": "langsprites", "entrance": "entrance", "levelselect": "levelselect",
-          "finale": "finale", "figures": "figures", "hints": "hints_art"}
+          "finale": "finale", "figures": "figures", "hints": "hints_art",
+          "captions": "captions_art", "host": "host_art"}
 
 
 def main():

@@ -3,6 +3,7 @@
 #include "engine/data/KeyValueStore.h"
 #include "engine/ui/Toggle.h"
 #include "game/audio/SpreadUI.h"
+#include "game/localisation/VoiceCaptions.h"
 
 namespace {
 
@@ -39,7 +40,8 @@ TEST_F(SpreadUITest, TheTogglesSwitchTheStoredVolumes) {
         const char* toggle;
         const char* key;
         float on;
-    } cases[] = {{"tog音乐", "BGMVolume", 0.4f}, {"tog音效", "EffectVolume", 1}, {"tog语音", "VoiceVolume", 1}};
+    } cases[] = {
+        {"tog音乐", "BGMVolume", 0.4f}, {"tog音效", "EffectVolume", 1}, {"tog语音", "VoiceVolume", 1}};
     for (const Case& c : cases) {
         Tap(c.toggle);
         EXPECT_FALSE(Tog(c.toggle).isOn());
@@ -80,6 +82,21 @@ TEST_F(SpreadUITest, ThePanelSlidesInOverTheBackdropAndAwayAgain) {
     EXPECT_FALSE(panel->activeSelf());
     EXPECT_FALSE(mask->activeSelf());
     EXPECT_NEAR(panel->transform().localPosition().y, SpreadUI::kRestY, 0.01);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SpreadUITest, TheCaptionsToggleFollowsAndSetsTheStoredSwitch) {
+    e->store().SetInt("Captions", 0);
+    OpenEntrance();
+    EXPECT_FALSE(Tog("tog字幕").isOn());
+    Tap("设置按钮");
+    Frames(40);
+    Tap("tog字幕");
+    EXPECT_TRUE(VoiceCaptions::IsOn());
+    EXPECT_EQ(e->store().GetInt("Captions"), 1);
 }
 
 }  // namespace

@@ -42,4 +42,18 @@ TEST_F(HintPrefabsTest, ALevelWithEveryHintShowsAllItsArt) {
     }
 }
 
+TEST_F(HintPrefabsTest, EveryStepOfTheDiagramShowsItsArt) {
+    Load();
+    engine::Renderer& renderer = sys.renderer();
+    for (const char* step : {"Step1", "Step2", "Step3", "Step4", "Step5"}) {
+        MessageCenter::DispatchMessage(StepDiagram::kMessage,
+                                       MessageEntity(std::nullopt, {std::string(step)}));
+        for (int i = 0; i < 4; ++i) {
+            Frames(45);
+            renderer.RenderNow();
+        }
+    }
+    EXPECT_TRUE(renderer.missingTextures().empty()) << renderer.missingTextures().front();
+}
+
 }  // namespace

@@ -23,9 +23,9 @@ TEST_F(MaskManagerTest, MovesAtOnceUpToXPoint8AndOverSixTenthsOfASecondBeyond) {
         float x;
     };
     const Case cases[] = {
-        {0.2f, true, 0.6f},     {0.0f, true, 0.0f},    {-0.1f, true, -0.3f},
+        {0.2f, true, 0.6f},   {0.0f, true, 0.0f},    {-0.1f, true, -0.3f},
         {0.26f, true, 0.78f}, {0.3f, false, 0.9f},   {0.5f, false, 1.5f},
-        {1.0f, false, 3.0f},    {1.15f, false, 3.45f}, {9.99f, false, 29.97f},
+        {1.0f, false, 3.0f},  {1.15f, false, 3.45f}, {9.99f, false, 29.97f},
     };
     for (const Case& c : cases) {
         mask->transform().SetLocalPosition({0, 0.25f, 0});
