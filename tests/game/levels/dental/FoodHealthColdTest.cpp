@@ -70,12 +70,29 @@ TEST_F(FoodHealthColdTest, ColdFoodChillsTheToothThenShowsTheColdMouth) {
     EXPECT_FALSE(Obj("口腔/牙齿").activeSelf());
 }
 
+// Each hidden thing takes one of its two places, either as likely.
 TEST_F(FoodHealthColdTest, TheHiddenThingsTakeOneOfTheirTwoPlaces) {
-    ChooseCold();
-    const Vec3 quilt = At(kQuilt);
-    EXPECT_TRUE(Vec3::Distance(quilt, Spot(0)) < 1e-4f || Vec3::Distance(quilt, Spot(1)) < 1e-4f);
-    const Vec3 sun = At(kSun);
-    EXPECT_TRUE(Vec3::Distance(sun, Spot(2)) < 1e-4f || Vec3::Distance(sun, Spot(3)) < 1e-4f);
+    int quiltFirst = 0;
+    int sunFirst = 0;
+    constexpr int kRuns = 40;
+    for (int run = 0; run < kRuns; ++run) {
+        engine.random().Seed(static_cast<std::uint64_t>(run) + 100);
+        engine.LoadSceneNow("食物健康");
+        Frames(1);
+        Obj("口腔").SetActive(true);
+        Obj(kCold).SetActive(true);
+        Frames(1);
+        const Vec3 quilt = At(kQuilt);
+        const Vec3 sun = At(kSun);
+        ASSERT_TRUE(Vec3::Distance(quilt, Spot(0)) < 1e-4f || Vec3::Distance(quilt, Spot(1)) < 1e-4f);
+        ASSERT_TRUE(Vec3::Distance(sun, Spot(2)) < 1e-4f || Vec3::Distance(sun, Spot(3)) < 1e-4f);
+        quiltFirst += Vec3::Distance(quilt, Spot(0)) < 1e-4f ? 1 : 0;
+        sunFirst += Vec3::Distance(sun, Spot(2)) < 1e-4f ? 1 : 0;
+    }
+    EXPECT_GT(quiltFirst, 5);
+    EXPECT_LT(quiltFirst, kRuns - 5);
+    EXPECT_GT(sunFirst, 5);
+    EXPECT_LT(sunFirst, kRuns - 5);
 }
 
 // Where the lens is left before the tap decides what is found: within 0.5 of the thing, and only once.
@@ -174,6 +191,25 @@ TEST_F(FoodHealthColdTest, PiecesComeThreeAtATimeInARandomOrderEachOnce) {
     }
     EXPECT_EQ(puzzle().completecount, 9);
     EXPECT_EQ(log.Count("完成一个拼图"), 9u);
+}
+
+TEST_F(FoodHealthColdTest, TheOrderDiffersFromRunToRun) {
+    std::set<std::vector<int>> orders;
+    std::set<int> firsts;
+    for (int run = 0; run < 12; ++run) {
+        engine.random().Seed(static_cast<std::uint64_t>(run) + 7);
+        engine.LoadSceneNow("食物健康");
+        Frames(1);
+        Obj("口腔").SetActive(true);
+        Obj(kCold).SetActive(true);
+        Obj(kPuzzle).SetActive(true);
+        Frames(1);
+        orders.insert(puzzle().ran);
+        firsts.insert(puzzle().ran.front());
+        EXPECT_EQ(Waiting().size(), 3u);
+    }
+    EXPECT_GT(orders.size(), 10u);
+    EXPECT_GT(firsts.size(), 3u);
 }
 
 TEST_F(FoodHealthColdTest, APieceDroppedAwayFromItsPlaceGoesBackToTheTray) {
