@@ -155,7 +155,9 @@ void BuildFeeding(engine::Scene& scene, GameObject& mouthStage) {
     GameObject& feeding = scene.CreateObject("喂食");
     AddFullScreen(feeding, "背景", "野餐背景", -100);
 
+    // A little smaller than drawn, so its crown stays clear of the pause button.
     GameObject& tree = AddFigure(feeding, "树", "FoodTree", {6.7f, -1.3f, 0}, 1).gameObject();
+    tree.transform().SetLocalScale({0.88f, 0.88f, 1});
     tree.GetComponent<SkeletonFigure>()->Play("Idle", 0);
     tree.AddComponent<engine::CircleCollider2D>(1.7f).SetOffset({0, 3.4f});
     tree.AddComponent<FoodHealthTree>();
