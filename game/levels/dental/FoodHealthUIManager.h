@@ -34,6 +34,8 @@ public:
 
 protected:
     void Start() override;
+    // The tooth lives on the mouth stage, not under the panel: its listener goes with the panel.
+    void OnDestroy() override { StopListening(); }
 
 private:
     void SlideToWorldX(engine::Button& button);
