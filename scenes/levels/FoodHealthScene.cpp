@@ -224,7 +224,7 @@ GameObject& BuildHotMouth(GameObject& stage) {
     GameObject& mist = tool.CreateChild("雾");
     mist.transform().SetLocalPosition({-0.97f, 1.05f, 0});
     auto& spray =
-        AddParticles(mist, {"雾粒子", 40, {0.55f}, {5, 6}, {0.5f, 0.9f}, 165, 20, Color::White(), 22});
+        AddParticles(mist, {"雾粒子", 60, {0.55f}, {5, 6}, {0.5f, 0.9f}, 165, 20, Color::White(), 22});
     spray.playOnAwake = false;
     spray.collisions = true;
     spray.collisionLayerMask = 1 << kNoPointerLayer;
