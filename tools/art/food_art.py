@@ -330,7 +330,6 @@ def mouth_base(s, pal):
            " 1860 940 L1860 140 C1860 40, 1620 28, 960 28 C300 28, 60 40, 60 140 Z", fill=pal["lip"])
     s.path("M60 140 C60 40, 300 28, 960 28 C1620 28, 1860 40, 1860 140 L1860 940 C1860 1040, 1620 1052, 960 1052"
            " C300 1052, 60 1040, 60 940 Z", stroke=INK, sw=12)
-    s.path("M200 14 C500 8, 700 8, 860 12", stroke=WHITE, sw=8, opacity=0.6)
 
 
 NORMAL = {"throat": THROAT, "throat_dark": THROAT_DARK, "tongue": TONGUE, "tongue_dark": TONGUE_DARK,
