@@ -307,6 +307,23 @@ std::string ParseLine(const LineReader& r, ScenarioCommand& cmd) {
             return error;
         }
         cmd.text = rest;
+    } else if (word == "until") {
+        cmd.op = Op::Until;
+        const std::string what = r.size() >= 2 ? r.at(1).text : std::string();
+        if (what != "scene" && what != "active" && what != "inactive" && what != "missing") {
+            return "until needs what to wait for: scene, active, inactive or missing";
+        }
+        cmd.check = what == "scene"      ? Op::ExpectScene
+                    : what == "active"   ? Op::ExpectActive
+                    : what == "inactive" ? Op::ExpectInactive
+                                         : Op::ExpectMissing;
+        if (!r.Rest(2, rest, quoted, error)) {
+            return error;
+        }
+        if (rest.empty()) {
+            return fmt::format("until {} needs {}", what, what == "scene" ? "a scene name" : "an object");
+        }
+        cmd.text = rest;
     } else if (word == "expect") {
         if (r.size() < 2) {
             return "expect needs what to check: scene, active, inactive, missing, stored, log, no-log or "

@@ -41,8 +41,11 @@ struct ScenarioCommand {
         ExpectLog,
         ExpectNoLog,
         ExpectNoMissingArt,
+        Until,
     };
     Op op = Op::Frames;
+    /// `until`: the state to wait for, as the expectation of the same name checks it.
+    Op check = Op::ExpectActive;
     int line = 0;
     /// Scene, object, file, stored key or log text, as the command needs.
     std::string text;

@@ -44,6 +44,8 @@ bool ParseFloat(std::string_view text, float& out) {
 
 // Scaled seconds compared with a little slack: frame times add up in float steps.
 constexpr double kTimeSlack = 1e-6;
+/// How long `until` waits for its state, in seconds of game time, before it fails.
+constexpr double kUntilLimit = 60;
 constexpr float kFloatTolerance = 1e-4f;
 constexpr size_t kMaxLogLines = 100'000;
 
@@ -272,6 +274,10 @@ ScenarioRunner::Step ScenarioRunner::Begin(const ScenarioCommand& cmd) {
             return ExpectNoLog(cmd);
         case Op::ExpectNoMissingArt:
             return ExpectNoMissingArt(cmd);
+        case Op::Until:
+            startTime_ = engine_.time().time;
+            stalled_ = 0;
+            return Mismatch(cmd.check, cmd.text) ? Step::More : Step::Done;
     }
     return Step::Done;
 }
@@ -301,6 +307,18 @@ ScenarioRunner::Step ScenarioRunner::Continue(const ScenarioCommand& cmd) {
         }
         case Op::Frames:
             return --remaining_ > 0 ? Step::More : Step::Done;
+        case Op::Until: {
+            std::optional<std::string> why = Mismatch(cmd.check, cmd.text);
+            if (!why) {
+                return Step::Done;
+            }
+            const double passed = t.time - startTime_;
+            stalled_ = t.deltaTime <= 0 ? stalled_ + t.unscaledDeltaTime : 0;
+            if (passed >= kUntilLimit || stalled_ >= stallLimit_) {
+                return Fail(cmd, fmt::format("until: after {:.1f} s of game time, {}", passed, *why));
+            }
+            return Step::More;
+        }
         case Op::Tap:
             if (stage_ == 0) {
                 Send(InputEvent::Kind::Up, from_);
@@ -326,40 +344,46 @@ ScenarioRunner::Step ScenarioRunner::Continue(const ScenarioCommand& cmd) {
     }
 }
 
-ScenarioRunner::Step ScenarioRunner::Expect(const ScenarioCommand& cmd) {
+std::optional<std::string> ScenarioRunner::Mismatch(ScenarioCommand::Op check,
+                                                    const std::string& name) const {
     using Op = ScenarioCommand::Op;
-    const std::string& name = cmd.text;
-    switch (cmd.op) {
+    switch (check) {
         case Op::ExpectScene:
             if (engine_.activeSceneName() != name) {
-                return Fail(cmd, fmt::format("expected scene '{}', the active scene is '{}'", name,
-                                             engine_.activeSceneName()));
+                return fmt::format("expected scene '{}', the active scene is '{}'", name,
+                                   engine_.activeSceneName());
             }
-            return Step::Done;
+            return std::nullopt;
         case Op::ExpectActive:
             if (engine_.Find(name) == nullptr) {
-                return Fail(cmd,
-                            FindAny(name) != nullptr
-                                ? fmt::format("expected '{}' to be active, it is inactive", name)
-                                : fmt::format("expected '{}' to be active, there is no such object", name));
+                return FindAny(name) != nullptr
+                           ? fmt::format("expected '{}' to be active, it is inactive", name)
+                           : fmt::format("expected '{}' to be active, there is no such object", name);
             }
-            return Step::Done;
+            return std::nullopt;
         case Op::ExpectInactive:
             if (engine_.Find(name) != nullptr) {
-                return Fail(cmd, fmt::format("expected '{}' to be inactive, it is active", name));
+                return fmt::format("expected '{}' to be inactive, it is active", name);
             }
             if (FindAny(name) == nullptr) {
-                return Fail(cmd, fmt::format("expected '{}' to be inactive, there is no such object", name));
+                return fmt::format("expected '{}' to be inactive, there is no such object", name);
             }
-            return Step::Done;
+            return std::nullopt;
         case Op::ExpectMissing:
             if (engine_.Find(name) != nullptr) {
-                return Fail(cmd, fmt::format("expected no active '{}', there is one", name));
+                return fmt::format("expected no active '{}', there is one", name);
             }
-            return Step::Done;
+            return std::nullopt;
         default:
-            return Step::Done;
+            return std::nullopt;
     }
+}
+
+ScenarioRunner::Step ScenarioRunner::Expect(const ScenarioCommand& cmd) {
+    if (std::optional<std::string> why = Mismatch(cmd.op, cmd.text)) {
+        return Fail(cmd, *why);
+    }
+    return Step::Done;
 }
 
 ScenarioRunner::Step ScenarioRunner::ExpectStored(const ScenarioCommand& cmd) {

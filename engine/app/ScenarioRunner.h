@@ -70,6 +70,8 @@ private:
     /// An object by name or path, inactive ones included.
     GameObject* FindAny(const std::string& nameOrPath) const;
     Step Expect(const ScenarioCommand& cmd);
+    /// Why the scene or object state `check` does not hold for `name`; none when it does.
+    std::optional<std::string> Mismatch(ScenarioCommand::Op check, const std::string& name) const;
     Step ExpectStored(const ScenarioCommand& cmd);
     Step ExpectLog(const ScenarioCommand& cmd);
     Step ExpectNoLog(const ScenarioCommand& cmd);

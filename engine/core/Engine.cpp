@@ -20,7 +20,11 @@ void SetSceneTree(GameObject& obj, Scene& scene, auto setter) {
 }
 }  // namespace
 
-Engine::Engine(EngineConfig config) : config_(std::move(config)), random_(config_.seed), routines_(time_) {
+Engine::Engine(EngineConfig config)
+    : config_(std::move(config)),
+      random_(config_.seed),
+      effectsRandom_(config_.seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull),
+      routines_(time_) {
     assert(g_current == nullptr && "one engine at a time");
     g_current = this;
     persistent_ = std::make_unique<Scene>(*this, "DontDestroyOnLoad", true);

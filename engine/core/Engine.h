@@ -67,6 +67,9 @@ public:
     Input& input() { return input_; }
     Screen& screen() { return screen_; }
     Random& random() { return random_; }
+    /// A stream of its own for visual effects (particles), seeded from the same seed, so that how many
+    /// particles a run happens to spawn never changes what the game's own draws give.
+    Random& effectsRandom() { return effectsRandom_; }
     RoutineRunner& routines() { return routines_; }
     KeyValueStore& store();
     void SetStore(std::unique_ptr<KeyValueStore> store);
@@ -187,6 +190,7 @@ private:
     Input input_;
     Screen screen_;
     Random random_;
+    Random effectsRandom_;
     RoutineRunner routines_;
     std::unique_ptr<KeyValueStore> store_;
     OverlayPasses overlays_;

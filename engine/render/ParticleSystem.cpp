@@ -177,7 +177,7 @@ void ParticleSystem::Emit(int count) {
     const Vec3 axis =
         t.rotation().Rotate({std::cos(direction * kDeg2Rad), std::sin(direction * kDeg2Rad), 0});
     const float baseDeg = std::atan2(axis.y, axis.x) * kRad2Deg;
-    Random& random = engine().random();
+    Random& random = engine().effectsRandom();
     for (int i = 0; i < count; ++i) {
         SpawnOne(random, at, baseDeg);
     }

@@ -52,7 +52,7 @@ enum class ParticleCollisionMode { Kill, Bounce };
 
 /// A particle effect: emits small sprites (or soft round dots) at a rate and in bursts, moves them with
 /// a start speed and gravity, fades them and lets them die. Simulated every frame on scaled time;
-/// drawn by the renderer at `sortingOrder` like a sprite. Randomness comes from the engine's seeded
+/// drawn by the renderer at `sortingOrder` like a sprite. Randomness comes from the engine's seeded effects
 /// generator, so a headless run repeats exactly.
 class ParticleSystem : public Component {
 public:

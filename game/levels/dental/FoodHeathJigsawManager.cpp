@@ -9,8 +9,17 @@
 #include "game/levels/dental/FoodHealthMouseManager.h"
 #include "game/levels/dental/FoodHeathJigsaw.h"
 
+#include <string>
+
 void FoodHeathJigsawManager::Start() {
     ran = IndexRandomNum2::GetIndexRandomNum(0, static_cast<int>(jigsaws.size()));
+    std::string order;
+    for (int index : ran) {
+        const engine::GameObject* piece =
+            static_cast<size_t>(index) < jigsaws.size() ? jigsaws[index].Get() : nullptr;
+        order += (order.empty() ? "" : " ") + (piece != nullptr ? piece->name() : std::string("?"));
+    }
+    engine::Log::Info("拼图顺序 {}", order);
     completecount = -1;
     AddCompletecount();
 }

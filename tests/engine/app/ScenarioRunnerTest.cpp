@@ -95,6 +95,23 @@ TEST_F(ScenarioRunnerTest, WaitSurvivesAShortPause) {
     engine.RemovePhaseHook(hook);
 }
 
+TEST_F(ScenarioRunnerTest, UntilPlaysFramesTillTheStateHoldsOrFailsAfterAMinute) {
+    int hook = engine.AddPhaseHook(FramePhase::EndOfFrame, [this] {
+        if (engine.time().frameCount == 30) {
+            engine.activeScene()->FindPath("Far Away")->SetActive(true);
+        }
+    });
+    long long before = engine.time().frameCount;
+    EXPECT_EQ(Play("until active Far Away"), Status::Finished) << failure;
+    EXPECT_EQ(engine.time().frameCount - before, 30);
+    before = engine.time().frameCount;
+    EXPECT_EQ(Play("until missing Button\nframes 1"), Status::Failed);
+    EXPECT_EQ(failure, "scenario t.scn:1: until: after 60.0 s of game time, expected no active 'Button', there is one");
+    EXPECT_EQ(engine.time().frameCount - before, 60 * 60);
+    EXPECT_EQ(Play("until scene T"), Status::Finished) << "a state that holds already takes no frame";
+    engine.RemovePhaseHook(hook);
+}
+
 TEST_F(ScenarioRunnerTest, TapPressesOneFrameAndReleasesAtTheObjectsScreenPoint) {
     test::InputTrace trace(engine);
     ASSERT_EQ(Play("tap Button"), Status::Finished) << failure;
