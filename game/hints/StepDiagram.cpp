@@ -23,6 +23,10 @@ void StepDiagram::OnDestroy() {
 }
 
 void StepDiagram::OnPlayDBStepDiagram(const MessageEntity* msg) {
+    // A new announcement while one plays starts over: the old step may neither end it nor be tapped
+    // away during the new drop.
+    inputbool = false;
+    StopListening();
     DownTweening(0);
     const std::string* step = msg != nullptr ? msg->Get<std::string>(0) : nullptr;
     std::string name = step != nullptr ? *step : std::string();

@@ -81,6 +81,9 @@ void MoveItemBase::OnMouseDrag() {
     if (auto* sprite = gameObject().GetComponent<engine::SpriteRenderer>()) {
         sprite->sortingOrder = kHeldSortingOrder;
     }
+    // Grabbed again while it springs home: the way home must not pull it out of the hand.
+    springScale_.Kill();
+    springMove_.Kill();
     const engine::Vec3 pointer = engine::ScreenToWorld(engine(), engine().input().mousePosition());
     transform().SetPosition({pointer.x + Offest.x, pointer.y + Offest.y, 0});
     // A fresh grow tween every frame: the tool stays enlarged for as long as it is held.
@@ -108,8 +111,9 @@ void MoveItemBase::OnMouseUp() {
         }
     } else if (IsCanMove) {
         engine::Log::Info("安装错误");
-        engine::Tweens::Scale(transform(), OriginScale, kShrinkSeconds);
-        Tweener = engine::Tweens::Move(transform(), StartPos, kReturnSeconds);
+        springScale_ = engine::Tweens::Scale(transform(), OriginScale, kShrinkSeconds);
+        springMove_ = engine::Tweens::Move(transform(), StartPos, kReturnSeconds);
+        Tweener = springMove_;
     }
 }
 

@@ -80,4 +80,9 @@ protected:
     engine::Weak<engine::GameObject> ItemParent;
     /// The sprite renderer's sorting order before the first frame (0 without one).
     int OriginSortingOrder = 0;
+
+private:
+    /// The spring home after a wrong release: stopped when the tool is grabbed again on its way.
+    engine::TweenHandle springScale_;
+    engine::TweenHandle springMove_;
 };

@@ -98,6 +98,8 @@ TEST_F(StepDiagramTest, ANewAnnouncementWhileOnePlaysStartsOverWithTheNewStep) {
     Frames(FramesOf(1.5f));
     Announce("Step4");
     EXPECT_EQ(log.Count("步骤图向下"), 2u);
+    Tap();  // within the new drop: the old step is over, the new one has not begun
+    EXPECT_FALSE(StepDiagram::stepdiagrambool);
     Frames(FramesOf(0.5f) + 1);
     EXPECT_EQ(Figure().LastAnimationName(), "Step4");
     Frames(FramesOf(Figure().Duration("Step4")));
@@ -107,6 +109,16 @@ TEST_F(StepDiagramTest, ANewAnnouncementWhileOnePlaysStartsOverWithTheNewStep) {
 
 // Leaving a level before its end does not empty the bus: an announcement in the next scene must not reach
 // the destroyed panel.
+TEST_F(StepDiagramTest, TheOldStepEndingDuringANewDropDoesNotEndTheNewAnnouncement) {
+    Announce("Step1");
+    // The new announcement comes just before Step1 would end.
+    Frames(FramesOf(0.5f + Figure().Duration("Step1") - 0.1f));
+    Announce("Step2");
+    Frames(FramesOf(0.3f));
+    EXPECT_FALSE(StepDiagram::stepdiagrambool);
+    EXPECT_EQ(log.Count("步骤图向上"), 0u);
+}
+
 TEST_F(StepDiagramTest, APanelThatIsGoneNoLongerHearsAnnouncements) {
     engine.RegisterScene("Other", [](engine::Scene&) {});
     engine.LoadScene("Other");

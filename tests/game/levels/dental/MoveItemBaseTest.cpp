@@ -272,6 +272,23 @@ TEST_F(MoveItemBaseTest, TheFourthMatchingPointChoosesTheSlotAndTheReleaseInstal
     EXPECT_EQ(finish->count, 1);
 }
 
+// Children grab a tool again while it still flies home: the way home must not pull it out of the hand.
+TEST_F(MoveItemBaseTest, AToolGrabbedWhileItSpringsHomeFollowsThePointerAndInstalls) {
+    for (int i = 0; i < 4; ++i) {
+        MatchingPoint(i);
+    }
+    DragTo({0, -3, 0});
+    ReleaseHere();
+    Frames(3);
+    DragTo(kSlotAt);  // well within the 0.5 s way home
+    EXPECT_TRUE(Near(position(), kSlotAt));
+    Hold(PointerFor(kSlotAt), 2);
+    EXPECT_EQ(tool->PosCount, 4);
+    ReleaseHere();
+    EXPECT_EQ(obj->parent(), slot);
+    EXPECT_EQ(log.Count("安装错误"), 1u);
+}
+
 // A tap (press and release with no drag step between) over the slot has no grow tween to wait for.
 TEST_F(MoveItemBaseTest, ATapOverFourPointsStillSettles) {
     for (int i = 0; i < 4; ++i) {
