@@ -86,17 +86,22 @@ std::shared_ptr<const engine::AudioClip> VoiceManager::PlayVoices(const std::str
 }
 
 void VoiceManager::StopDelayCallVoices() {
-    StopVoice();
+    StopSource();
     _index = kIdle;
     StopAllRoutines();
+    NotifyStopped();  // once idle, so an observer sees the player as it now is
 }
 
 void VoiceManager::StopVoice() {
+    StopSource();
+    NotifyStopped();
+}
+
+void VoiceManager::StopSource() {
     if (engine::AudioSource* source = _voiceSource.Get()) {
         source->Stop();
         source->SetClip(nullptr);
     }
-    NotifyStopped();
 }
 
 void VoiceManager::ChangeVoiceMuteState(bool state) {

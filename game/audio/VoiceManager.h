@@ -78,6 +78,7 @@ private:
 
     engine::Routine NextVoice(std::vector<std::string> voiceNames, double seconds);
     void NotifyVoiceStarted(const std::string& voiceName);
+    void StopSource();
     void NotifyStopped();
 
     std::map<std::string, std::shared_ptr<const engine::AudioClip>, std::less<>> _voiceDictionary;

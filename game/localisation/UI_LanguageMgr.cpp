@@ -6,8 +6,9 @@
 void UI_LanguageMgr::Start() {
     for (auto& weak : _imgs) {
         if (engine::Image* img = weak.Get()) {
-            if (auto sprite = LanguageLocalization::GetImg(img->gameObject().name())) {
-                img->sprite = *sprite;
+            auto sprite = LanguageLocalization::GetImg(img->gameObject().name());
+            img->sprite = sprite.value_or(engine::Sprite{});
+            if (sprite) {
                 img->SetNativeSize();
             }
         }

@@ -63,6 +63,9 @@ void GameEnd::OnPlayGameOverAnim(const MessageEntity* msg) {
     engine::GameObject* spawned = engine().Instantiate(prefAnimations[index]);
     _obj = spawned;
     if (VoiceManager* voice = VoiceManager::Instance.Get()) {
+        // A clean start: a level line still playing would otherwise carry on the shared list position and
+        // mix its own lines into the finale's, or end the finale's list early.
+        voice->StopDelayCallVoices();
         voice->PlayVoices(voices);
     }
     if (spawned == nullptr) {

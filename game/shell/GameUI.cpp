@@ -24,8 +24,10 @@ void GameUI::Start() {
         engine().CreateObject("EventSystem").AddComponent<engine::EventSystem>();
     }
     if (engine::Image* img = _img.Get()) {
-        if (std::optional<engine::Sprite> sprite = LanguageLocalization::GetImg(img->gameObject().name())) {
-            img->sprite = *sprite;
+        // A missing picture leaves the image without one, never with the other language's.
+        std::optional<engine::Sprite> sprite = LanguageLocalization::GetImg(img->gameObject().name());
+        img->sprite = sprite.value_or(engine::Sprite{});
+        if (sprite) {
             img->SetNativeSize();
         }
     }

@@ -1,14 +1,19 @@
 #include "tests/game/shell/ShellSceneTest.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/host/RecordingHost.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
+#include "game/services/UI_Umeng.h"
 #include "game/shell/SceneMgr.h"
+#include "game/shell/UIAboutUsMgr.h"
 
 namespace {
 
 int menuShows = 0;
-void CountMenuShow(const MessageEntity*) { ++menuShows; }
+void CountMenuShow(const MessageEntity*) {
+    ++menuShows;
+}
 
 class EntranceTest : public ShellSceneTest {
 protected:
@@ -95,7 +100,10 @@ TEST_F(EntranceTest, MiniGameButtonsRecordTheirPageAndLeaveThroughTheLoadingScre
         if (Active("跳过")) {
             Tap("跳过");
         }
+        log.Clear();
         Tap(game);
+        EXPECT_TRUE(log.Contains("按钮")) << game;
+        EXPECT_TRUE(log.Contains("UI_Umeng:PageBegin(" + UI_Umeng::Instance().EventName(game) + ")")) << game;
         EXPECT_EQ(SceneMgr::Instance().SceneName, game);
         EXPECT_TRUE(ArriveAt(game)) << game;
     }
@@ -142,6 +150,54 @@ TEST_F(EntranceTest, TheLanguageTogglesSwitchOnlyOnAChangeAndReloadTheEntrance) 
     EXPECT_EQ(e->activeSceneName(), "游戏入口");
     EXPECT_EQ(title(), "LanguageLocalization/Sprites/ENGSprite/UI/游戏标题");
     EXPECT_TRUE(e->Find("English")->GetComponent<engine::Toggle>()->isOn());
+}
+
+}  // namespace
+
+namespace {
+
+// The about-us panel on the entrance, with the menus shown.
+class AboutUsTest : public EntranceTest {
+protected:
+    AboutUsTest() { UICartoonMgr::_isPlayCartoon = true; }
+    UIAboutUsMgr& About() { return *e->Find("XYCanvas")->GetComponent<UIAboutUsMgr>(); }
+    engine::GameObject& Panel(const char* name) { return *e->Find("AgreementCanvas")->FindChild(name); }
+};
+
+TEST_F(AboutUsTest, TheAgreementOpensInTheBuildsLanguageAndEitherCloseHidesBoth) {
+    Open("游戏入口");
+    About().CurrentLanguage = Language::English;  // as a build may set it, the app running in Chinese
+    Tap("隐私协议");
+    EXPECT_TRUE(Panel("协议_English").activeSelf());
+    EXPECT_FALSE(Panel("协议_中文").activeSelf());
+    Panel("协议_中文").SetActive(true);
+    Tap("AgreementCanvas/协议_English/协议面板/关闭");
+    EXPECT_FALSE(Panel("协议_English").activeSelf());
+    EXPECT_FALSE(Panel("协议_中文").activeSelf());
+
+    About().CurrentLanguage = Language::Chinese;
+    Tap("隐私协议");
+    EXPECT_TRUE(Panel("协议_中文").activeSelf());
+    Panel("协议_English").SetActive(true);
+    Tap("AgreementCanvas/协议_中文/协议面板/关闭");
+    EXPECT_FALSE(Panel("协议_English").activeSelf());
+    EXPECT_FALSE(Panel("协议_中文").activeSelf());
+}
+
+TEST_F(AboutUsTest, WithoutTheAgreementInTheBuildItsButtonDoesNothing) {
+    engine::RecordingHost host(*e);
+    e->LoadSceneNow("游戏入口");
+    e->activeScene()->FindPath("XYCanvas")->GetComponent<UIAboutUsMgr>()->IsShowXieYi = false;
+    Frames(1);
+    log.Clear();
+    Tap("隐私协议");
+    EXPECT_FALSE(Panel("协议_中文").activeSelf());
+    EXPECT_FALSE(Panel("协议_English").activeSelf());
+    EXPECT_FALSE(log.Contains("按钮"));
+
+    Tap("关于我们");
+    EXPECT_TRUE(log.Contains("按钮"));
+    EXPECT_EQ(host.Methods(), std::vector<std::string>{"OpenMakersPage"});
 }
 
 }  // namespace

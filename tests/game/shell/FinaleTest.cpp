@@ -75,6 +75,18 @@ TEST_F(FinaleTest, EachLevelKeySpawnsItsTemplateUnderGameEndAndPlaysItsThreeLine
     }
 }
 
+TEST_F(FinaleTest, ALevelLineStillPlayingNeitherMixesIntoNorEndsTheFinalesList) {
+    std::vector<Voice> voices = DefaultVoices();
+    voices.push_back({"关卡的话", 1.0});
+    Open(voices);
+    VoiceManager::Instance->PlayVoices({"关卡的话", "65"});
+    Seconds(0.2);
+    played.clear();
+    Finish("刷牙游戏");
+    Seconds(3);
+    EXPECT_EQ(played, (std::vector<std::string>{"62", "63", "64"}));
+}
+
 TEST_F(FinaleTest, AKeyOutsideTheTableIsLoggedAndDoesNothing) {
     Open();
     Finish("忍者小游戏");

@@ -8,9 +8,13 @@ namespace {
 
 class LevelSelectTest : public ShellSceneTest {
 protected:
-    std::string Showing(int level) const { return Figure("Level" + std::to_string(level))->LastAnimationName(); }
+    std::string Showing(int level) const {
+        return Figure("Level" + std::to_string(level))->LastAnimationName();
+    }
     // The button's click as a tap delivers it, within the frame.
-    void Click(const std::string& button) { e->Find(button)->GetComponent<engine::Button>()->onClick.Invoke(); }
+    void Click(const std::string& button) {
+        e->Find(button)->GetComponent<engine::Button>()->onClick.Invoke();
+    }
     // A world point seen through the scene's camera (size 5 on a 1920 x 1080 screen: 108 px a unit).
     void TapWorld(float x, float y) { TapAt({960 + x * 108, 540 + y * 108}); }
 };
@@ -52,14 +56,33 @@ TEST_F(LevelSelectTest, TheNewestLevelUnlocksThenEveryOpenLevelIdles) {
 
 TEST_F(LevelSelectTest, WithAllLevelsOpenEveryButtonWorksAndTheUnlockFollowsTheFlag) {
     e->store().SetInt("Levelindex", 5);
-    LevelManager::Levebool = false;
     Open("关卡选择");
-    EXPECT_FALSE(log.Contains("关卡解锁瞬间"));
-    EXPECT_EQ(Showing(5), "Idle");
-    Click("关卡5");
-    EXPECT_TRUE(log.Contains("进入第五关"));
-    EXPECT_EQ(Showing(5), "Unlock");
-    EXPECT_EQ(SceneMgr::Instance().SceneName, "牙齿美容");
+    EXPECT_TRUE(log.Contains("关卡解锁瞬间"));
+    EXPECT_EQ(Showing(5), "Unlock") << "until the last level has been completed in this run";
+
+    struct Case {
+        int level;
+        const char* log;
+        const char* animation;
+        const char* scene;
+    } cases[] = {
+        {1, "进入第一关", "Idle", "食物健康"},   {2, "进入第二关", "Unlock", "刷牙游戏"},
+        {3, "进入第三关", "Unlock", "色块游戏"}, {4, "进入第四关", "Unlock", "牙医游戏"},
+        {5, "进入第五关", "Unlock", "牙齿美容"},
+    };
+    LevelManager::Levebool = false;
+    log.Clear();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        Open("关卡选择");
+        EXPECT_FALSE(log.Contains("关卡解锁瞬间"));
+        EXPECT_EQ(Showing(5), "Idle");
+        Click("关卡" + std::to_string(c.level));
+        EXPECT_TRUE(log.Contains(c.log));
+        EXPECT_EQ(Showing(c.level), c.animation);
+        EXPECT_TRUE(ArriveAt(c.scene));
+        log.Clear();
+    }
 }
 
 TEST_F(LevelSelectTest, TheCounterOnlyEverRises) {

@@ -46,7 +46,8 @@ protected:
     void Open(const std::string& scene) {
         e->LoadSceneNow(scene);
         if (VoiceManager* voices = VoiceManager::Instance.Get(); voices != nullptr && observer == 0) {
-            observer = voices->AddVoiceObserver([this](const std::string& name) { voiceLines.push_back(name); });
+            observer =
+                voices->AddVoiceObserver([this](const std::string& name) { voiceLines.push_back(name); });
         }
         e->Step(1.0 / 60);
     }

@@ -221,8 +221,12 @@ TEST_F(FoodHealthColdTest, APieceDroppedAwayFromItsPlaceGoesBackToTheTray) {
     const Vec3 spot = Spot(5);
     ASSERT_LT(Vec3::Distance(At(piece), spot), 1e-3f);
     // Anywhere farther than 1 from its place, even on another piece's place.
-    const Vec3 wrong = Place(n == 5 ? 1 : 5) + Vec3{0, 0, 0};
-    Drag(spot, wrong, 2);
+    // One jump, so that the way there crosses no place the piece could snap into.
+    const Vec3 wrong = Place(n == 5 ? 1 : 5);
+    Press(spot);
+    MoveTo(spot, wrong, 1);
+    Frames(2);
+    Release(wrong);
     EXPECT_TRUE(log.Contains("放开拼图"));
     EXPECT_TRUE(Obj(piece).GetComponent<FoodHeathJigsaw>()->isactive);
     EXPECT_FALSE(Obj(std::string(kPuzzle) + "/拼图提示/提示" + std::to_string(n)).activeSelf());
