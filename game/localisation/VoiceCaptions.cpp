@@ -118,6 +118,7 @@ void VoiceCaptions::SetOn(bool on) {
     }
     e->store().SetInt(kStoreKey, on ? 1 : 0);
     if (exists()) {
+        Instance().on_ = on;
         Instance().Refresh();
     }
 }
@@ -132,6 +133,7 @@ void VoiceCaptions::Awake() {
     LoadTable(kChineseTable, chinese_);
     LoadTable(kEnglishTable, english_);
     BuildCanvas();
+    on_ = IsOn();  // read once: the switch changes only through SetOn
     Follow();
     Refresh();
 }
@@ -211,7 +213,6 @@ void VoiceCaptions::Hide() {
 }
 
 void VoiceCaptions::Refresh() {
-    on_ = IsOn();
     engine::GameObject* caption = caption_.Get();
     engine::Text* text = text_.Get();
     if (caption == nullptr || text == nullptr) {

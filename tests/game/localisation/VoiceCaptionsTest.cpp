@@ -146,8 +146,12 @@ TEST_F(VoiceCaptionsTest, TheSwitchIsStoredAndHidesCaptions) {
     EXPECT_EQ(engine.store().GetInt("Captions", -1), 1);
     EXPECT_EQ(Shown(), "甜食要少吃。") << "the line playing shows again";
 
-    // A stored 0 from an earlier run keeps them off.
+    // A stored 0 from an earlier run keeps them off: a copy reads the switch when it wakes.
     engine.store().SetInt("Captions", 0);
+    engine.Destroy(captions().gameObject());
+    engine.StepFrames(1);
+    engine.LoadSceneNow("Level");
+    engine.StepFrames(1);
     voices().PlayVoices("2");
     engine.StepFrames(1);
     EXPECT_FALSE(captions().shown());
