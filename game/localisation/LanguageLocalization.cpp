@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/ui/Image.h"
 
 namespace {
 
@@ -85,4 +86,12 @@ std::optional<engine::Sprite> LanguageLocalization::GetSprite(std::string_view n
 
 std::optional<engine::Sprite> LanguageLocalization::GetImg(std::string_view name) {
     return SpriteIfPresent(std::string(IsChinese ? CNSprite : ENGSprite) + "/UI/" + std::string(name));
+}
+
+void LanguageLocalization::ShowImg(engine::Image& image) {
+    std::optional<engine::Sprite> sprite = GetImg(image.gameObject().name());
+    image.sprite = sprite.value_or(engine::Sprite{});
+    if (sprite) {
+        image.SetNativeSize();
+    }
 }

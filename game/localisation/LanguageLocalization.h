@@ -2,6 +2,10 @@
 
 #include "engine/render/Sprite.h"
 
+namespace engine {
+class Image;
+}
+
 #include <map>
 #include <optional>
 #include <string>
@@ -32,6 +36,9 @@ public:
     static std::optional<engine::Sprite> GetSprite(std::string_view name);
     /// The picture `name` of the current language's "UI" sprite folder; none when absent.
     static std::optional<engine::Sprite> GetImg(std::string_view name);
+    /// Shows on `image` the GetImg picture named like the image's own object, at its native size; a
+    /// missing picture leaves the image without one, never with the other language's.
+    static void ShowImg(engine::Image& image);
 
     /// The table at `resource` read and parsed, leaving the current language alone; empty when absent.
     static std::map<std::string, std::string, std::less<>> LoadTable(std::string_view resource);

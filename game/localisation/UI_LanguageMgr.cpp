@@ -6,11 +6,7 @@
 void UI_LanguageMgr::Start() {
     for (auto& weak : _imgs) {
         if (engine::Image* img = weak.Get()) {
-            auto sprite = LanguageLocalization::GetImg(img->gameObject().name());
-            img->sprite = sprite.value_or(engine::Sprite{});
-            if (sprite) {
-                img->SetNativeSize();
-            }
+            LanguageLocalization::ShowImg(*img);
         }
     }
     engine::Toggle* on = LanguageLocalization::IsChinese ? _togCN.Get() : _togENG.Get();

@@ -24,12 +24,7 @@ void GameUI::Start() {
         engine().CreateObject("EventSystem").AddComponent<engine::EventSystem>();
     }
     if (engine::Image* img = _img.Get()) {
-        // A missing picture leaves the image without one, never with the other language's.
-        std::optional<engine::Sprite> sprite = LanguageLocalization::GetImg(img->gameObject().name());
-        img->sprite = sprite.value_or(engine::Sprite{});
-        if (sprite) {
-            img->SetNativeSize();
-        }
+        LanguageLocalization::ShowImg(*img);
     }
 }
 
