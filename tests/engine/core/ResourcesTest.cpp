@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <fstream>
+#include <string>
 
 namespace {
 
@@ -11,9 +14,9 @@ TEST(Resources, PathsThatCouldLeaveTheAssetFolderAreRefused) {
         const char* path;
         bool safe;
     } cases[] = {
-        {"Audio/Effect/按钮", true}, {"a/b..c/d", true},  {"", false},         {"/etc/passwd", false},
-        {"../secret", false},        {"a/../../b", false}, {"a\\..\\b", false}, {"C:/x", false},
-        {"a/..", false},
+        {"Audio/Effect/按钮", true}, {"a/b..c/d", true},   {"", false},
+        {"/etc/passwd", false},      {"../secret", false}, {"a/../../b", false},
+        {"a\\..\\b", false},         {"C:/x", false},      {"a/..", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(engine::IsSafeResourcePath(c.path), c.safe) << c.path;
@@ -21,13 +24,16 @@ TEST(Resources, PathsThatCouldLeaveTheAssetFolderAreRefused) {
 }
 
 TEST(Resources, TextResourcesResolveByExtensionOrder) {
-    const auto dir = std::filesystem::temp_directory_path() / "ht_resources_test";
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("ht_resources_test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "LanguageLocalization");
     std::ofstream(dir / "LanguageLocalization/Chinese.txt") << "k=值\n";
     std::ofstream(dir / "LanguageLocalization/Chinese.json") << "{}";
     EXPECT_EQ(engine::LoadTextResource(dir, "LanguageLocalization/Chinese"), "k=值\n");
     EXPECT_EQ(engine::LoadTextResource(dir, "LanguageLocalization/Missing"), std::nullopt);
-    EXPECT_EQ(engine::LoadTextResource(dir, "../ht_resources_test/LanguageLocalization/Chinese"), std::nullopt);
+    EXPECT_EQ(
+        engine::LoadTextResource(dir, "../" + dir.filename().string() + "/LanguageLocalization/Chinese"),
+        std::nullopt);
     std::filesystem::remove_all(dir);
 }
 

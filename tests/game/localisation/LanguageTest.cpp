@@ -8,6 +8,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -39,7 +42,7 @@ TEST(LanguageTable, ContentErrorsAreReportedAndSkipped) {
 class LanguageSwitchTest : public ::testing::Test {
 protected:
     LanguageSwitchTest() {
-        dir = std::filesystem::temp_directory_path() / "ht_language_test";
+        dir = std::filesystem::temp_directory_path() / ("ht_language_test-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir / "LanguageLocalization/Sprites/CNSprite/UI");
         std::ofstream(dir / "LanguageLocalization/Chinese.txt") << "hello=你好\n";
         std::ofstream(dir / "LanguageLocalization/English.txt") << "hello=Hello\n";
