@@ -39,8 +39,8 @@ int main(int argc, char** argv) {
     int h = (int)(picture->h * scale + 0.5);
     printf("%s: %d x %d px\n", argv[1], picture->w, picture->h);
 
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w + 2 * margin, h + 2 * margin, 32,
-                                                      SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* out =
+        SDL_CreateRGBSurfaceWithFormat(0, w + 2 * margin, h + 2 * margin, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA32, 0);
     if (out == NULL || rgba == NULL) {
         fprintf(stderr, "out of memory: %s\n", SDL_GetError());

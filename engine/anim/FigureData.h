@@ -91,5 +91,4 @@ struct FigureParseResult {
 /// dropped with a warning, so the figure keeps its animations.
 FigureParseResult ParseFigure(std::string_view json, std::string_view resourcePath);
 
-
 }  // namespace engine

@@ -28,7 +28,8 @@ std::filesystem::path ResolveResource(const std::filesystem::path& assetDir, std
     if (!IsSafeResourcePath(path)) {
         return {};
     }
-    const std::filesystem::path base = assetDir / std::filesystem::path(std::u8string(path.begin(), path.end()));
+    const std::filesystem::path base =
+        assetDir / std::filesystem::path(std::u8string(path.begin(), path.end()));
     for (std::string_view ext : extensions) {
         std::filesystem::path candidate = base;
         candidate += std::string(ext);

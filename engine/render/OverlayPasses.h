@@ -17,7 +17,8 @@ public:
     int Add(int order, Pass pass) {
         int id = next_++;
         passes_.push_back({id, order, std::move(pass)});
-        std::stable_sort(passes_.begin(), passes_.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
+        std::stable_sort(passes_.begin(), passes_.end(),
+                         [](const Entry& a, const Entry& b) { return a.order < b.order; });
         return id;
     }
     void Remove(int id) {

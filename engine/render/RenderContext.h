@@ -21,7 +21,8 @@ class RenderContext {
 public:
     virtual ~RenderContext() = default;
     /// Draws `sprite` stretched over `dst`, tinted, turned by `rotationDeg` about the rect's centre.
-    virtual void DrawSprite(const Sprite& sprite, const ScreenRect& dst, Color tint, float rotationDeg = 0) = 0;
+    virtual void DrawSprite(const Sprite& sprite, const ScreenRect& dst, Color tint,
+                            float rotationDeg = 0) = 0;
     virtual void FillRect(const ScreenRect& dst, Color color) = 0;
     /// Draws UTF-8 text inside `box` at `pixelSize`, wrapped to the box width, vertically centred.
     virtual void DrawText(std::string_view utf8, const ScreenRect& box, float pixelSize, Color color,

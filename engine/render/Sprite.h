@@ -18,8 +18,8 @@ struct PixelRect {
 /// Sprites are plain values; the renderer loads and caches the texture behind `texture`.
 struct Sprite {
     std::string texture;
-    PixelRect rect;            // w == 0: the whole texture
-    Vec2 pivot{0.5f, 0.5f};    // 0..1 from the bottom-left corner of the rect
+    PixelRect rect;          // w == 0: the whole texture
+    Vec2 pivot{0.5f, 0.5f};  // 0..1 from the bottom-left corner of the rect
     float pixelsPerUnit = 100;
 
     bool empty() const { return texture.empty(); }

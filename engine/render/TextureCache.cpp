@@ -15,7 +15,9 @@ namespace engine {
 TextureCache::TextureCache(std::filesystem::path assetDir)
     : assetDir_(std::move(assetDir)), svgScale_(1.0f) {}
 
-bool TextureCache::IsSafeResourcePath(std::string_view path) { return engine::IsSafeResourcePath(path); }
+bool TextureCache::IsSafeResourcePath(std::string_view path) {
+    return engine::IsSafeResourcePath(path);
+}
 
 const TextureEntry* TextureCache::Get(std::string_view path) {
     auto it = entries_.find(path);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Component.h"
 #include "engine/core/Affine2.h"
+#include "engine/core/Component.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/Affine2.h"
 #include "engine/core/Component.h"
 #include "engine/render/RenderContext.h"
-#include "engine/core/Affine2.h"
 
 #include <string>
 #include <vector>

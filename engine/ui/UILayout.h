@@ -2,9 +2,9 @@
 
 // Layout walks shared by the UI components; internal to engine/ui.
 
+#include "engine/core/Affine2.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderContext.h"
-#include "engine/core/Affine2.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui_detail {

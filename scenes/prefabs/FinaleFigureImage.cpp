@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/Affine2.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/core/Affine2.h"
 #include "engine/ui/RectTransform.h"
 
 namespace {

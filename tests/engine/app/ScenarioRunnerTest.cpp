@@ -106,7 +106,9 @@ TEST_F(ScenarioRunnerTest, UntilPlaysFramesTillTheStateHoldsOrFailsAfterAMinute)
     EXPECT_EQ(engine.time().frameCount - before, 30);
     before = engine.time().frameCount;
     EXPECT_EQ(Play("until missing Button\nframes 1"), Status::Failed);
-    EXPECT_EQ(failure, "scenario t.scn:1: until: after 60.0 s of game time, expected no active 'Button', there is one");
+    EXPECT_EQ(
+        failure,
+        "scenario t.scn:1: until: after 60.0 s of game time, expected no active 'Button', there is one");
     EXPECT_EQ(engine.time().frameCount - before, 60 * 60);
     EXPECT_EQ(Play("until scene T"), Status::Finished) << "a state that holds already takes no frame";
     engine.RemovePhaseHook(hook);
