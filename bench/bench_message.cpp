@@ -32,13 +32,13 @@ void BM_Dispatch10Handlers(benchmark::State& state) {
     MessageCenter::ClearMsgListener();
     std::vector<Receiver> receivers(kHandlers);
     for (Receiver& r : receivers) {
-        MessageCenter::AddMsgListener(kKey, DelMessageDelivery::Bind<&Receiver::OnMessage>(&r));
+        MessageCenter::AddMsgListener(MsgKey(kKey), DelMessageDelivery::Bind<&Receiver::OnMessage>(&r));
     }
     // A few other keys, so the lookup is not into a one-entry map.
     Receiver other;
     for (const char* key :
          {"Score", "NextBall", "GetLetter", "Countdown", "OnDBPlayTar", "PLAY_GAMEOVER_ANIM"}) {
-        MessageCenter::AddMsgListener(key, DelMessageDelivery::Bind<&Receiver::OnMessage>(&other));
+        MessageCenter::AddMsgListener(MsgKey(key), DelMessageDelivery::Bind<&Receiver::OnMessage>(&other));
     }
     const MessageEntity payload(std::nullopt, {0.25f});
     std::string_view key = kKey;
@@ -46,7 +46,7 @@ void BM_Dispatch10Handlers(benchmark::State& state) {
     bench::AllocationWindow allocations;
     for (auto _ : state) {
         benchmark::DoNotOptimize(key);
-        MessageCenter::DispatchMessage(key, &payload);
+        MessageCenter::DispatchMessage(MsgKey(key), &payload);
     }
     allocations.Report(state);
     benchmark::DoNotOptimize(receivers.data());

@@ -71,7 +71,7 @@ void BuildPlaceholder(engine::Scene& scene, const std::string& title, const std:
     if (!levelKey.empty()) {
         buttons.push_back({"完成", "完成 Finish", [levelKey] {
                                const MessageEntity msg(levelKey, {});
-                               MessageCenter::DispatchMessage("PLAY_GAMEOVER_ANIM", msg);
+                               MessageCenter::DispatchMessage(MsgKeys::PLAY_GAMEOVER_ANIM, msg);
                            }});
     }
     for (const Exit& exit : exits) {

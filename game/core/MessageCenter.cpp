@@ -167,12 +167,12 @@ Registry& DicMessage() {
 
 }  // namespace
 
-void MessageCenter::AddMsgListener(std::string_view messageType, DelMessageDelivery handler) {
-    DicMessage().FindOrAdd(messageType).Writable().push_back(handler);
+void MessageCenter::AddMsgListener(MsgKey messageType, DelMessageDelivery handler) {
+    DicMessage().FindOrAdd(messageType.Text()).Writable().push_back(handler);
 }
 
-void MessageCenter::RemoveMsgListener(std::string_view messageType, DelMessageDelivery handler) {
-    ListRef* list = DicMessage().Find(messageType);
+void MessageCenter::RemoveMsgListener(MsgKey messageType, DelMessageDelivery handler) {
+    ListRef* list = DicMessage().Find(messageType.Text());
     if (list == nullptr) {
         return;
     }
@@ -187,11 +187,12 @@ void MessageCenter::RemoveMsgListener(std::string_view messageType, DelMessageDe
     handlers.erase(handlers.begin() + index);
 }
 
-void MessageCenter::DispatchMessage(std::string_view messageType, const MessageEntity* msgEntity) {
-    if (messageType.empty()) {
+void MessageCenter::DispatchMessage(MsgKey messageType, const MessageEntity* msgEntity) {
+    const std::string_view key = messageType.Text();
+    if (key.empty()) {
         return;
     }
-    const ListRef* list = DicMessage().Find(messageType);
+    const ListRef* list = DicMessage().Find(key);
     if (list == nullptr || (*list)->handlers.empty()) {
         return;
     }

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "game/core/MessageEntity.h"
+#include "game/core/MessageKeys.h"
 
 /// A message handler: one method of one receiver, called with the payload of a dispatch (null when the
 /// message carries none). Two handlers are equal when they name the same receiver and the same method, so a
@@ -89,16 +90,16 @@ public:
 
     /// Appends `handler` to the key's list, creating the key's entry first if absent. No duplicate check: a
     /// handler added twice runs twice per dispatch.
-    static void AddMsgListener(std::string_view messageType, DelMessageDelivery handler);
+    static void AddMsgListener(MsgKey messageType, DelMessageDelivery handler);
 
     /// Removes the last handler equal to `handler` from the key's list, if any. The key stays registered even
     /// when its list becomes empty.
-    static void RemoveMsgListener(std::string_view messageType, DelMessageDelivery handler);
+    static void RemoveMsgListener(MsgKey messageType, DelMessageDelivery handler);
 
     /// Runs every handler of the key with `msgEntity` (null = no payload). An empty key, an unknown key or a
     /// key without handlers is dropped silently. Allocates nothing.
-    static void DispatchMessage(std::string_view messageType, const MessageEntity* msgEntity);
-    static void DispatchMessage(std::string_view messageType, const MessageEntity& msgEntity) {
+    static void DispatchMessage(MsgKey messageType, const MessageEntity* msgEntity);
+    static void DispatchMessage(MsgKey messageType, const MessageEntity& msgEntity) {
         DispatchMessage(messageType, &msgEntity);
     }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/tween/TweenHandle.h"
+#include "game/core/MessageKeys.h"
 
 namespace engine {
 class SkeletonFigure;
@@ -22,7 +23,7 @@ public:
     /// A tap may end the announcement now (the step animation is playing).
     static inline bool inputbool = false;
 
-    static constexpr const char* kMessage = "OnPlayDBStepDiagram";
+    static constexpr MsgKey kMessage = MsgKeys::OnPlayDBStepDiagram;
     /// World y of the panel out of view.
     static constexpr float kHiddenY = 10.0f;
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr const char* kMessage = "PLAY_GAMEOVER_ANIM";
+constexpr MsgKey kMessage = MsgKeys::PLAY_GAMEOVER_ANIM;
 
 struct FinaleRow {
     const char* key;

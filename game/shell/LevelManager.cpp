@@ -42,7 +42,7 @@ void LevelManager::Start() {
     if (store.GetInt(kLevelindexKey) == 0) {
         store.SetInt(kLevelindexKey, 1);
     }
-    MessageCenter::AddMsgListener("AddLevelindex",
+    MessageCenter::AddMsgListener(MsgKeys::AddLevelindex,
                                   DelMessageDelivery::Bind<&LevelManager::OnAddLevelindex>(this));
     Levelindex = store.GetInt(kLevelindexKey);
     const int n = OpenLevels();
@@ -94,6 +94,6 @@ void LevelManager::OnAddLevelindex(const MessageEntity* msg) {
 void LevelManager::OnDestroy() {
     // The sender of "AddLevelindex" is a level scene, so this scene is always gone by then: a handler left
     // behind would call into a destroyed manager.
-    MessageCenter::RemoveMsgListener("AddLevelindex",
+    MessageCenter::RemoveMsgListener(MsgKeys::AddLevelindex,
                                      DelMessageDelivery::Bind<&LevelManager::OnAddLevelindex>(this));
 }

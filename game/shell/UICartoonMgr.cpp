@@ -51,7 +51,7 @@ void UICartoonMgr::ShowMenus(bool hideCartoon) {
         start->CreateRole();
     }
     engine::Log::Info("入口菜单出现");
-    MessageCenter::DispatchMessage("ShowMoreGameItem", nullptr);
+    MessageCenter::DispatchMessage(MsgKeys::ShowMoreGameItem, nullptr);
 }
 
 void UICartoonMgr::OnBtnSkipClick() {

@@ -147,7 +147,7 @@ void FoodHealthMouseManager::BranchDone() {
     }
     WaitToDoSomething::Instance().WaitForTimeToDo(kGameOverDelay, *this, [] {
         const MessageEntity over("食物健康", {});
-        MessageCenter::DispatchMessage("PLAY_GAMEOVER_ANIM", over);
+        MessageCenter::DispatchMessage(MsgKeys::PLAY_GAMEOVER_ANIM, over);
     });
 }
 

@@ -154,6 +154,6 @@ void MoveItemBase::Complete() {
     if (auto* sprite = gameObject().GetComponent<engine::SpriteRenderer>()) {
         sprite->sortingOrder = OriginSortingOrder;
     }
-    MessageCenter::DispatchMessage("FINISH_ONE_ITEM", nullptr);
+    MessageCenter::DispatchMessage(MsgKeys::FINISH_ONE_ITEM, nullptr);
     engine::Log::Info("{}", name());
 }

@@ -100,7 +100,7 @@ protected:
     }
     std::vector<std::string> Dispatch(std::string_view key) {
         journal_.clear();
-        MessageCenter::DispatchMessage(key, nullptr);
+        MessageCenter::DispatchMessage(MsgKey(key), nullptr);
         return journal_;
     }
 
@@ -114,13 +114,13 @@ TEST_F(MessageCenterTest, RunsHandlersInRegistrationOrderWithTheSamePayload) {
     Listener& a = Make("a");
     Listener& b = Make("b");
     a.action = b.action = [&](const MessageEntity* msg) { seen.push_back(msg); };
-    MessageCenter::AddMsgListener("Score", b.Handler());
-    MessageCenter::AddMsgListener("Score", a.Handler());
-    MessageCenter::AddMsgListener("score", Make("lower").Handler());
+    MessageCenter::AddMsgListener(MsgKey("Score"), b.Handler());
+    MessageCenter::AddMsgListener(MsgKey("Score"), a.Handler());
+    MessageCenter::AddMsgListener(MsgKey("score"), Make("lower").Handler());
 
     const MessageEntity payload(std::nullopt, {3});
     journal_.clear();
-    MessageCenter::DispatchMessage("Score", payload);
+    MessageCenter::DispatchMessage(MsgKey("Score"), payload);
     EXPECT_EQ(journal_, (Names{"b", "a"}));
     EXPECT_EQ(seen, (std::vector<const MessageEntity*>{&payload, &payload}));
 
@@ -132,9 +132,9 @@ TEST_F(MessageCenterTest, RunsHandlersInRegistrationOrderWithTheSamePayload) {
 TEST_F(MessageCenterTest, DropsMessagesNobodyHandlesQuietly) {
     Listener& empty = Make("empty-key");
     Listener& gone = Make("gone");
-    MessageCenter::AddMsgListener("", empty.Handler());
-    MessageCenter::AddMsgListener("NextBall", gone.Handler());
-    MessageCenter::RemoveMsgListener("NextBall", gone.Handler());
+    MessageCenter::AddMsgListener(MsgKey(""), empty.Handler());
+    MessageCenter::AddMsgListener(MsgKey("NextBall"), gone.Handler());
+    MessageCenter::RemoveMsgListener(MsgKey("NextBall"), gone.Handler());
 
     engine::LogCapture log;
     for (std::string_view key : std::vector<std::string_view>{"NeverRegistered", "NextBall", "", {}}) {
@@ -149,11 +149,12 @@ TEST_F(MessageCenterTest, ManyKeysEachReachOnlyTheirOwnHandlers) {
     Listener& starter = Make("starter");
     starter.action = [&](const MessageEntity*) {
         for (int i = 0; i < kKeys; ++i) {
-            MessageCenter::AddMsgListener("Key" + std::to_string(i), Make(std::to_string(i)).Handler());
+            MessageCenter::AddMsgListener(MsgKey("Key" + std::to_string(i)),
+                                          Make(std::to_string(i)).Handler());
         }
     };
-    MessageCenter::AddMsgListener("Start", starter.Handler());
-    MessageCenter::AddMsgListener("Start", Make("after").Handler());
+    MessageCenter::AddMsgListener(MsgKey("Start"), starter.Handler());
+    MessageCenter::AddMsgListener(MsgKey("Start"), Make("after").Handler());
     EXPECT_EQ(Dispatch("Start"), (Names{"starter", "after"}));
 
     for (int i = 0; i < kKeys; ++i) {
@@ -164,30 +165,30 @@ TEST_F(MessageCenterTest, ManyKeysEachReachOnlyTheirOwnHandlers) {
 
 TEST_F(MessageCenterTest, DuplicateRegistrationRunsTwiceAndOneRemovalLeavesOne) {
     Listener& a = Make("a");
-    MessageCenter::AddMsgListener("GetLetter", a.Handler());
-    MessageCenter::AddMsgListener("GetLetter", a.Handler());
+    MessageCenter::AddMsgListener(MsgKey("GetLetter"), a.Handler());
+    MessageCenter::AddMsgListener(MsgKey("GetLetter"), a.Handler());
     EXPECT_EQ(Dispatch("GetLetter"), (Names{"a", "a"}));
 
-    MessageCenter::RemoveMsgListener("GetLetter", a.Handler());
+    MessageCenter::RemoveMsgListener(MsgKey("GetLetter"), a.Handler());
     EXPECT_EQ(Dispatch("GetLetter"), (Names{"a"}));
 }
 
 TEST_F(MessageCenterTest, RemovalMatchesReceiverAndMethodAndTakesTheLastOccurrence) {
     Listener& a = Make("a");
     Listener& b = Make("b");
-    MessageCenter::AddMsgListener("Countdown", a.Handler());
-    MessageCenter::AddMsgListener("Countdown", b.Handler());
-    MessageCenter::AddMsgListener("Countdown", a.Handler());
-    MessageCenter::AddMsgListener("Countdown", DelMessageDelivery::Bind<&Listener::OnOther>(&a));
+    MessageCenter::AddMsgListener(MsgKey("Countdown"), a.Handler());
+    MessageCenter::AddMsgListener(MsgKey("Countdown"), b.Handler());
+    MessageCenter::AddMsgListener(MsgKey("Countdown"), a.Handler());
+    MessageCenter::AddMsgListener(MsgKey("Countdown"), DelMessageDelivery::Bind<&Listener::OnOther>(&a));
 
     // Handlers that match nothing registered, or a key never used, change nothing.
-    MessageCenter::RemoveMsgListener("Countdown", Make("stranger").Handler());
-    MessageCenter::RemoveMsgListener("Countdown", DelMessageDelivery::Bind<&Listener::OnOther>(&b));
-    MessageCenter::RemoveMsgListener("NeverUsed", a.Handler());
+    MessageCenter::RemoveMsgListener(MsgKey("Countdown"), Make("stranger").Handler());
+    MessageCenter::RemoveMsgListener(MsgKey("Countdown"), DelMessageDelivery::Bind<&Listener::OnOther>(&b));
+    MessageCenter::RemoveMsgListener(MsgKey("NeverUsed"), a.Handler());
     EXPECT_EQ(Dispatch("Countdown"), (Names{"a", "b", "a", "a.other"}));
 
     // A handler made afresh for the same receiver and method removes the last registration of it.
-    MessageCenter::RemoveMsgListener("Countdown", DelMessageDelivery::Bind<&Listener::OnMessage>(&a));
+    MessageCenter::RemoveMsgListener(MsgKey("Countdown"), DelMessageDelivery::Bind<&Listener::OnMessage>(&a));
     EXPECT_EQ(Dispatch("Countdown"), (Names{"a", "b", "a.other"}));
 }
 
@@ -219,18 +220,20 @@ TEST_F(MessageCenterTest, ChangesDuringDispatchApplyFromTheNextDispatch) {
     const Case cases[] = {
         {"first removes itself",
          [](Listener& first, Listener&, Listener&) {
-             MessageCenter::RemoveMsgListener("K", first.Handler());
+             MessageCenter::RemoveMsgListener(MsgKey("K"), first.Handler());
          },
          {"first", "second"},
          {"second"}},
         {"first removes the later one",
          [](Listener&, Listener& second, Listener&) {
-             MessageCenter::RemoveMsgListener("K", second.Handler());
+             MessageCenter::RemoveMsgListener(MsgKey("K"), second.Handler());
          },
          {"first", "second"},
          {"first"}},
         {"first adds one",
-         [](Listener&, Listener&, Listener& late) { MessageCenter::AddMsgListener("K", late.Handler()); },
+         [](Listener&, Listener&, Listener& late) {
+             MessageCenter::AddMsgListener(MsgKey("K"), late.Handler());
+         },
          {"first", "second"},
          {"first", "second", "late"}},
         {"first clears the registry",
@@ -250,8 +253,8 @@ TEST_F(MessageCenterTest, ChangesDuringDispatchApplyFromTheNextDispatch) {
                 c.change(first, second, late);
             }
         };
-        MessageCenter::AddMsgListener("K", first.Handler());
-        MessageCenter::AddMsgListener("K", second.Handler());
+        MessageCenter::AddMsgListener(MsgKey("K"), first.Handler());
+        MessageCenter::AddMsgListener(MsgKey("K"), second.Handler());
 
         EXPECT_EQ(Dispatch("K"), c.thisTime);
         EXPECT_EQ(Dispatch("K"), c.nextTime);
@@ -266,14 +269,14 @@ TEST_F(MessageCenterTest, NestedDispatchFinishesBeforeTheOuterGoesOn) {
     outer.action = [&](const MessageEntity*) {
         if (++depth == 1) {
             // Same key again, after changing the registry: the nested walk sees the change, the outer not.
-            MessageCenter::AddMsgListener("Loop", other.Handler());
-            MessageCenter::DispatchMessage("Loop", nullptr);
-            MessageCenter::DispatchMessage("Other", nullptr);
+            MessageCenter::AddMsgListener(MsgKey("Loop"), other.Handler());
+            MessageCenter::DispatchMessage(MsgKey("Loop"), nullptr);
+            MessageCenter::DispatchMessage(MsgKey("Other"), nullptr);
         }
     };
-    MessageCenter::AddMsgListener("Loop", outer.Handler());
-    MessageCenter::AddMsgListener("Loop", inner.Handler());
-    MessageCenter::AddMsgListener("Other", other.Handler());
+    MessageCenter::AddMsgListener(MsgKey("Loop"), outer.Handler());
+    MessageCenter::AddMsgListener(MsgKey("Loop"), inner.Handler());
+    MessageCenter::AddMsgListener(MsgKey("Other"), other.Handler());
 
     EXPECT_EQ(Dispatch("Loop"), (Names{"outer", "outer", "inner", "other", "other", "inner"}));
 }
@@ -289,16 +292,16 @@ TEST_F(MessageCenterTest, ThrowingHandlerStopsItsDispatchAndReachesTheSender) {
         }
     };
     for (Listener* l : {&before, &thrower, &after}) {
-        MessageCenter::AddMsgListener("Score", l->Handler());
+        MessageCenter::AddMsgListener(MsgKey("Score"), l->Handler());
     }
 
     journal_.clear();
-    EXPECT_THROW(MessageCenter::DispatchMessage("Score", nullptr), std::runtime_error);
+    EXPECT_THROW(MessageCenter::DispatchMessage(MsgKey("Score"), nullptr), std::runtime_error);
     EXPECT_EQ(journal_, (Names{"before", "thrower"}));
 
     // The failed walk let go of the list: it can be changed and walked again as usual.
     fail = false;
-    MessageCenter::RemoveMsgListener("Score", before.Handler());
+    MessageCenter::RemoveMsgListener(MsgKey("Score"), before.Handler());
     EXPECT_EQ(Dispatch("Score"), (Names{"thrower", "after"}));
 }
 
@@ -310,7 +313,7 @@ TEST_F(MessageCenterTest, DispatchAllocatesNothing) {
     };
     std::vector<Counter> counters(10, Counter{&calls});
     for (Counter& c : counters) {
-        MessageCenter::AddMsgListener("OnToothBrushDrawMask",
+        MessageCenter::AddMsgListener(MsgKey("OnToothBrushDrawMask"),
                                       DelMessageDelivery::Bind<&Counter::OnMessage>(&c));
     }
     const MessageEntity payload(std::nullopt, {1.5f});
@@ -320,8 +323,8 @@ TEST_F(MessageCenterTest, DispatchAllocatesNothing) {
     tAllocations = 0;
     tCountAllocations = true;
     for (int i = 0; i < 100; ++i) {
-        MessageCenter::DispatchMessage(key, payload);
-        MessageCenter::DispatchMessage("NoSuchKey", nullptr);
+        MessageCenter::DispatchMessage(MsgKey(key), payload);
+        MessageCenter::DispatchMessage(MsgKey("NoSuchKey"), nullptr);
     }
     tCountAllocations = false;
 
@@ -330,7 +333,7 @@ TEST_F(MessageCenterTest, DispatchAllocatesNothing) {
 
     // The counter does see allocations: a registration of a new key makes its entry.
     tCountAllocations = true;
-    MessageCenter::AddMsgListener("AnotherKeyLongEnoughToLeaveTheSmallStringBuffer",
+    MessageCenter::AddMsgListener(MsgKey("AnotherKeyLongEnoughToLeaveTheSmallStringBuffer"),
                                   DelMessageDelivery::Bind<&Counter::OnMessage>(&counters[0]));
     tCountAllocations = false;
     EXPECT_GT(tAllocations, 0u);

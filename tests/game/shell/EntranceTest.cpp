@@ -19,7 +19,7 @@ class EntranceTest : public ShellSceneTest {
 protected:
     EntranceTest() {
         menuShows = 0;
-        MessageCenter::AddMsgListener("ShowMoreGameItem", DelMessageDelivery::Bind<&CountMenuShow>());
+        MessageCenter::AddMsgListener(MsgKeys::ShowMoreGameItem, DelMessageDelivery::Bind<&CountMenuShow>());
     }
     bool MenusShown() const { return Active("XYCanvas") && Active("GameCanvas") && Active("TGCanvas"); }
 };

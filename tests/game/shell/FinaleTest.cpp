@@ -27,7 +27,7 @@ protected:
 
     static void Finish(const std::string& key) {
         const MessageEntity msg(key, {});
-        MessageCenter::DispatchMessage("PLAY_GAMEOVER_ANIM", msg);
+        MessageCenter::DispatchMessage(MsgKeys::PLAY_GAMEOVER_ANIM, msg);
     }
 
     Game_Animations* Finale() {
@@ -90,7 +90,7 @@ TEST_F(FinaleTest, ALevelLineStillPlayingNeitherMixesIntoNorEndsTheFinalesList) 
 TEST_F(FinaleTest, AKeyOutsideTheTableIsLoggedAndDoesNothing) {
     Open();
     Finish("忍者小游戏");
-    MessageCenter::DispatchMessage("PLAY_GAMEOVER_ANIM", nullptr);
+    MessageCenter::DispatchMessage(MsgKeys::PLAY_GAMEOVER_ANIM, nullptr);
     EXPECT_EQ(End()._obj.Get(), nullptr);
     EXPECT_EQ(End().gameObject().childCount(), 0u);
     EXPECT_TRUE(played.empty());

@@ -120,7 +120,7 @@ TEST_F(LevelSelectTest, TheMascotGreetsWhenTappedOnTheHeadAndLaughsLowerDown) {
 TEST_F(LevelSelectTest, AddLevelindexFromALaterSceneReachesNoDestroyedManager) {
     Open("关卡选择");
     Open("食物健康");
-    MessageCenter::DispatchMessage("AddLevelindex", MessageEntity(std::nullopt, {3}));
+    MessageCenter::DispatchMessage(MsgKeys::AddLevelindex, MessageEntity(std::nullopt, {3}));
     EXPECT_EQ(e->store().GetInt("Levelindex"), 1);
 }
 

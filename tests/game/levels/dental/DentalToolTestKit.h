@@ -36,11 +36,11 @@ public:
 
 protected:
     void Awake() override {
-        MessageCenter::AddMsgListener("FINISH_ONE_ITEM",
+        MessageCenter::AddMsgListener(MsgKeys::FINISH_ONE_ITEM,
                                       DelMessageDelivery::Bind<&FinishCounter::OnFinish>(this));
     }
     void OnDestroy() override {
-        MessageCenter::RemoveMsgListener("FINISH_ONE_ITEM",
+        MessageCenter::RemoveMsgListener(MsgKeys::FINISH_ONE_ITEM,
                                          DelMessageDelivery::Bind<&FinishCounter::OnFinish>(this));
     }
 };

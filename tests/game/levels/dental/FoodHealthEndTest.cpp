@@ -19,10 +19,11 @@ class FoodHealthEndTest : public FoodHealthKit {
 protected:
     FoodHealthEndTest() {
         gameOvers.clear();
-        MessageCenter::AddMsgListener("PLAY_GAMEOVER_ANIM", DelMessageDelivery::Bind<&OnGameOver>());
+        MessageCenter::AddMsgListener(MsgKeys::PLAY_GAMEOVER_ANIM, DelMessageDelivery::Bind<&OnGameOver>());
     }
     ~FoodHealthEndTest() override {
-        MessageCenter::RemoveMsgListener("PLAY_GAMEOVER_ANIM", DelMessageDelivery::Bind<&OnGameOver>());
+        MessageCenter::RemoveMsgListener(MsgKeys::PLAY_GAMEOVER_ANIM,
+                                         DelMessageDelivery::Bind<&OnGameOver>());
     }
     FoodHealthMouseManager& manager() { return Get<FoodHealthMouseManager>("口腔"); }
     void FinishHot() {
