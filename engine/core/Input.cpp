@@ -22,7 +22,44 @@ bool Input::IsTouchOverUI(int fingerId) const {
 }
 
 bool Input::GetKeyDown(Key key) const {
+    if (key == Key::Back && BackKeyOwner() != nullptr) {
+        return false;
+    }
     return std::find(keys_.begin(), keys_.end(), key) != keys_.end();
+}
+
+void Input::OpenModal(const Object& panel, bool takesBackKey) {
+    for (Modal& m : modals_) {
+        if (m.panel.Get() == &panel) {
+            m.takesBackKey = takesBackKey;  // open already: keeps its place
+            return;
+        }
+    }
+    // Weak handles of a const object: the handle only reads its liveness.
+    modals_.push_back({Weak<Object>(const_cast<Object*>(&panel)), takesBackKey});
+}
+
+void Input::CloseModal(const Object& panel) {
+    std::erase_if(modals_,
+                  [&panel](const Modal& m) { return m.panel.Get() == nullptr || m.panel.Get() == &panel; });
+}
+
+bool Input::modalOpen() const {
+    return std::any_of(modals_.begin(), modals_.end(),
+                       [](const Modal& m) { return m.panel.Get() != nullptr; });
+}
+
+const Object* Input::BackKeyOwner() const {
+    for (auto it = modals_.rbegin(); it != modals_.rend(); ++it) {
+        if (it->takesBackKey && it->panel.Get() != nullptr) {
+            return it->panel.Get();
+        }
+    }
+    return nullptr;
+}
+
+bool Input::BackKeyFor(const Object& panel) const {
+    return BackKeyOwner() == &panel && std::find(keys_.begin(), keys_.end(), Key::Back) != keys_.end();
 }
 
 void Input::QueuePointerDown(Vec2 screen) {
