@@ -335,9 +335,13 @@ TEST(KeyValueStore, ALockHeldElsewhereStallsOneWriteNotEvery) {
         seed->SetInt("gone", 1);
         seed->SetString("kept", "a");
     }
-    auto store = KeyValueStore::Open(file, kNoWait);
+    // The other copy was there first: opening needs no write, so it goes on as usual.
     LockHolder other(file);
     LogCapture log;
+    auto store = KeyValueStore::Open(file, kNoWait);
+    ASSERT_TRUE(store->IsPersistent());
+    EXPECT_EQ(store->GetString("kept"), "a");
+    EXPECT_EQ(Warnings(log), 0u);
 
     store->SetFloat("BGMVolume", 0);
     EXPECT_TRUE(store->WaitingForLock());
