@@ -3,6 +3,7 @@
 #include "scenes/DemoScene.h"
 #include "scenes/PlaceholderScenes.h"
 #include "scenes/TestLevelScene.h"
+#include "scenes/TestMiniGameScene.h"
 #include "scenes/levels/FoodHealthScene.h"
 #include "scenes/prefabs/Hints.h"
 #include "scenes/prefabs/LevelFrame.h"
@@ -19,6 +20,7 @@ void RegisterAllScenes(engine::Engine& engine) {
     RegisterLevelSelectScene(engine);
     RegisterFoodHealthScene(engine);
     RegisterTestLevelScene(engine);
+    RegisterTestMiniGameScene(engine);
     // Last: stand-ins for every game scene not registered above.
     RegisterPlaceholderScenes(engine);
 }
