@@ -221,3 +221,15 @@ TEST_F(WatchVideoContinueTest, OpeningTwiceReplaysTheSlideButStartsOneSetOfButto
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WatchVideoContinueTest, WithNoCountdownNumbersTheRewardSendsTheBurstWithinTheCallback) {
+    ListenToBursts();
+    dialog->_reciprocalPres.clear();
+    Open();
+    dialog->AfterVideoBasketBall();
+    EXPECT_EQ(HeardKeys(), Texts(WatchVideoContinue::ContinueBurst()));
+}
+
+}  // namespace
