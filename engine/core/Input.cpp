@@ -21,6 +21,10 @@ bool Input::IsTouchOverUI(int fingerId) const {
     return true;
 }
 
+Touch* Input::PointerTouch() {
+    return !touches_.empty() && touches_.front().fingerId == 0 ? &touches_.front() : nullptr;
+}
+
 bool Input::GetKeyDown(Key key) const {
     if (key == Key::Back && BackKeyOwner() != nullptr) {
         return false;
@@ -75,6 +79,13 @@ void Input::QueueKey(Key key) {
     queue_.push_back({Event::Kind::Key, {}, key});
 }
 
+void Input::QueueFingerDown(int fingerId, Vec2 screen) {
+    queue_.push_back({Event::Kind::FingerDown, screen, Key::A, fingerId});
+}
+void Input::QueueFingerUp(int fingerId) {
+    queue_.push_back({Event::Kind::FingerUp, {}, Key::A, fingerId});
+}
+
 void Input::BeginFrame() {
     down_ = false;
     up_ = false;
@@ -91,16 +102,15 @@ void Input::BeginFrame() {
                 down_ = true;
                 held_ = true;
                 position_ = e.position;
-                touches_.clear();
-                touches_.push_back({0, e.position, TouchPhase::Began});
+                std::erase_if(touches_, [](const Touch& t) { return t.fingerId == 0; });
+                touches_.insert(touches_.begin(), {0, e.position, TouchPhase::Began});
                 break;
             case Event::Kind::Move:
-                if (!touches_.empty() && touches_.front().phase != TouchPhase::Began &&
-                    touches_.front().position != e.position) {
-                    touches_.front().phase = TouchPhase::Moved;
-                }
-                if (!touches_.empty()) {
-                    touches_.front().position = e.position;
+                if (Touch* t = PointerTouch()) {
+                    if (t->phase != TouchPhase::Began && t->position != e.position) {
+                        t->phase = TouchPhase::Moved;
+                    }
+                    t->position = e.position;
                 }
                 position_ = e.position;
                 break;
@@ -108,13 +118,24 @@ void Input::BeginFrame() {
                 up_ = held_ || up_;
                 held_ = false;
                 position_ = e.position;
-                if (!touches_.empty()) {
-                    touches_.front().position = e.position;
-                    touches_.front().phase = TouchPhase::Ended;
+                if (Touch* t = PointerTouch()) {
+                    t->position = e.position;
+                    t->phase = TouchPhase::Ended;
                 }
                 break;
             case Event::Kind::Key:
                 keys_.push_back(e.key);
+                break;
+            case Event::Kind::FingerDown:
+                std::erase_if(touches_, [&e](const Touch& t) { return t.fingerId == e.fingerId; });
+                touches_.push_back({e.fingerId, e.position, TouchPhase::Began});
+                break;
+            case Event::Kind::FingerUp:
+                for (Touch& t : touches_) {
+                    if (t.fingerId == e.fingerId) {
+                        t.phase = TouchPhase::Ended;
+                    }
+                }
                 break;
         }
     }

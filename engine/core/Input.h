@@ -67,6 +67,10 @@ public:
     void QueuePointerMove(Vec2 screen);
     void QueuePointerUp(Vec2 screen);
     void QueueKey(Key key);
+    /// A finger besides the pointer's (fingerId 1 and up) going down at `screen`, or lifting: touches for
+    /// code that reads more than one finger. It follows the touches of the pointer in the list.
+    void QueueFingerDown(int fingerId, Vec2 screen);
+    void QueueFingerUp(int fingerId);
     /// Applies the queued events; called by the engine at the start of a frame.
     void BeginFrame();
     /// Clears everything, held buttons included (a scene change does not do this).
@@ -74,10 +78,14 @@ public:
 
 private:
     struct Event {
-        enum class Kind { Down, Move, Up, Key } kind;
+        enum class Kind { Down, Move, Up, Key, FingerDown, FingerUp } kind;
         Vec2 position;
         Key key = Key::A;
+        int fingerId = 0;
     };
+    /// The pointer's own touch (finger 0, always first), or null while the pointer is up.
+    Touch* PointerTouch();
+
     std::vector<Event> queue_;
     std::vector<Event> applying_;
     bool down_ = false;
