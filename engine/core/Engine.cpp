@@ -1,5 +1,6 @@
 #include "engine/core/Engine.h"
 
+#include "engine/core/CallListeners.h"
 #include "engine/core/Log.h"
 #include "engine/data/KeyValueStore.h"
 
@@ -110,13 +111,9 @@ void Engine::RunPhase(FramePhase phase) {
 
 template <class Fn>
 void Engine::Invoke(Component& c, const char* hook, Fn&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& ex) {
-        Log::Error("{} of {} failed: {}", hook, c.IsAlive() ? c.name() : std::string("?"), ex.what());
-    } catch (...) {
-        Log::Error("{} failed", hook);
-    }
+    CallGuarded(
+        hook, [&c] { return c.IsAlive() ? std::string_view(c.name()) : std::string_view("?"); },
+        std::forward<Fn>(fn));
 }
 
 // --- frame ---------------------------------------------------------------------------------------
@@ -160,7 +157,7 @@ void Engine::Step(double unscaledSeconds) {
             const size_t n = components_.size();
             for (size_t i = 0; i < n; ++i) {
                 Component* c = components_[i];
-                if (c != nullptr && c->live_ && c->started_ && c->wantsFixedUpdate_) {
+                if (c != nullptr && c->started_ && c->wantsFixedUpdate_ && TakesCalls(*c)) {
                     Invoke(*c, "FixedUpdate", [c] { c->FixedUpdate(); });
                 }
             }
@@ -173,7 +170,7 @@ void Engine::Step(double unscaledSeconds) {
     const size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (c != nullptr && c->live_ && c->started_ && c->wantsUpdate_) {
+        if (c != nullptr && c->started_ && c->wantsUpdate_ && TakesCalls(*c)) {
             Invoke(*c, "Update", [c] { c->Update(); });
         }
     }
@@ -183,7 +180,7 @@ void Engine::Step(double unscaledSeconds) {
     const size_t m = components_.size();
     for (size_t i = 0; i < m; ++i) {
         Component* c = components_[i];
-        if (c != nullptr && c->live_ && c->started_ && c->wantsLateUpdate_) {
+        if (c != nullptr && c->started_ && c->wantsLateUpdate_ && TakesCalls(*c)) {
             Invoke(*c, "LateUpdate", [c] { c->LateUpdate(); });
         }
     }
@@ -192,7 +189,7 @@ void Engine::Step(double unscaledSeconds) {
     const size_t k = components_.size();
     for (size_t i = 0; i < k; ++i) {
         Component* c = components_[i];
-        if (c != nullptr && c->live_ && c->started_ && c->wantsPostRender_) {
+        if (c != nullptr && c->started_ && c->wantsPostRender_ && TakesCalls(*c)) {
             Invoke(*c, "OnPostRender", [c] { c->OnPostRender(); });
         }
     }
