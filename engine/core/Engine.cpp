@@ -195,6 +195,8 @@ void Engine::Step(double unscaledSeconds) {
     }
     FinishFrame();
     RunPhase(FramePhase::EndOfFrame);
+    // Values kept in memory while another process held the store's file go in as soon as it is free.
+    store_->RetryPending();
 }
 
 void Engine::FinishFrame() {
