@@ -25,10 +25,34 @@ engine::GameObject& AddMainCamera(engine::Scene& scene, float orthographicSize) 
     return cam;
 }
 
+engine::SpriteRenderer& AddSprite(engine::GameObject& obj, const std::string& sprite, int order,
+                                  engine::Vec2 pivot) {
+    engine::Sprite picture{sprite};
+    picture.pivot = pivot;
+    auto& r = obj.AddComponent<engine::SpriteRenderer>(std::move(picture));
+    r.sortingOrder = order;
+    return r;
+}
+
+engine::GameObject& AddSprite(engine::GameObject& parent, std::string name, const std::string& sprite,
+                              engine::Vec3 position, int order) {
+    engine::GameObject& obj = parent.CreateChild(std::move(name));
+    obj.transform().SetPosition(position);
+    AddSprite(obj, sprite, order);
+    return obj;
+}
+
+engine::GameObject& AddSprite(engine::Scene& scene, std::string name, const std::string& sprite,
+                              engine::Vec3 position, int order) {
+    engine::GameObject& obj = scene.CreateObject(std::move(name));
+    obj.transform().SetPosition(position);
+    AddSprite(obj, sprite, order);
+    return obj;
+}
+
 engine::GameObject& AddBackground(engine::Scene& scene, const std::string& sprite) {
     engine::GameObject& bg = scene.CreateObject("背景");
-    auto& r = bg.AddComponent<engine::SpriteRenderer>(engine::Sprite{sprite});
-    r.sortingOrder = -100;
+    auto& r = AddSprite(bg, sprite, -100);
     // Backgrounds are drawn 1920 x 1080 px; a landscape view is about 17.8 x 10 units.
     r.size = {17.8f, 10.0f};
     return bg;
