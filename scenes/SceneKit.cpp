@@ -34,20 +34,23 @@ engine::SpriteRenderer& AddSprite(engine::GameObject& obj, const std::string& sp
     return r;
 }
 
-engine::GameObject& AddSprite(engine::GameObject& parent, std::string name, const std::string& sprite,
-                              engine::Vec3 position, int order) {
-    engine::GameObject& obj = parent.CreateChild(std::move(name));
+namespace {
+engine::GameObject& PlaceSprite(engine::GameObject& obj, const std::string& sprite, engine::Vec3 position,
+                                int order) {
     obj.transform().SetPosition(position);
     AddSprite(obj, sprite, order);
     return obj;
 }
+}  // namespace
+
+engine::GameObject& AddSprite(engine::GameObject& parent, std::string name, const std::string& sprite,
+                              engine::Vec3 position, int order) {
+    return PlaceSprite(parent.CreateChild(std::move(name)), sprite, position, order);
+}
 
 engine::GameObject& AddSprite(engine::Scene& scene, std::string name, const std::string& sprite,
                               engine::Vec3 position, int order) {
-    engine::GameObject& obj = scene.CreateObject(std::move(name));
-    obj.transform().SetPosition(position);
-    AddSprite(obj, sprite, order);
-    return obj;
+    return PlaceSprite(scene.CreateObject(std::move(name)), sprite, position, order);
 }
 
 engine::GameObject& AddBackground(engine::Scene& scene, const std::string& sprite) {
@@ -58,12 +61,17 @@ engine::GameObject& AddBackground(engine::Scene& scene, const std::string& sprit
     return bg;
 }
 
+void MakeCanvas(engine::GameObject& obj, int sortOrder, engine::Vec2 reference) {
+    engine::RectTransform::Of(obj);
+    auto& scaler = obj.AddComponent<engine::CanvasScaler>();
+    scaler.referenceResolution = reference;
+    scaler.matchWidthOrHeight = reference.x > reference.y ? 1.0f : 0.0f;
+    obj.AddComponent<engine::Canvas>().sortOrder = sortOrder;
+}
+
 engine::GameObject& AddCanvas(engine::Scene& scene, std::string name, int sortOrder, engine::Vec2 reference) {
     engine::GameObject& obj = scene.CreateObject(std::move(name));
-    engine::RectTransform::Of(obj);
-    obj.AddComponent<engine::CanvasScaler>().referenceResolution = reference;
-    obj.GetComponent<engine::CanvasScaler>()->matchWidthOrHeight = reference.x > reference.y ? 1.0f : 0.0f;
-    obj.AddComponent<engine::Canvas>().sortOrder = sortOrder;
+    MakeCanvas(obj, sortOrder, reference);
     return obj;
 }
 

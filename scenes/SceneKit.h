@@ -42,7 +42,11 @@ engine::GameObject& AddSprite(engine::Scene& scene, std::string name, const std:
 /// A full-screen world sprite behind everything (sorting order -100), scaled to cover the view.
 engine::GameObject& AddBackground(engine::Scene& scene, const std::string& sprite);
 
-/// A screen-space canvas "name" with a scaler for `reference` (1920 x 1080 by default).
+/// Makes `obj` a screen-space canvas with a scaler for `reference` (1920 x 1080 by default) that follows
+/// the screen's height in landscape and its width in portrait.
+void MakeCanvas(engine::GameObject& obj, int sortOrder, engine::Vec2 reference = {1920, 1080});
+
+/// A screen-space canvas "name" (see MakeCanvas) at the root of `scene`.
 engine::GameObject& AddCanvas(engine::Scene& scene, std::string name, int sortOrder = 0,
                               engine::Vec2 reference = {1920, 1080});
 

@@ -118,6 +118,17 @@ void Engine::Invoke(Component& c, const char* hook, Fn&& fn) {
 
 // --- frame ---------------------------------------------------------------------------------------
 
+void Engine::CallFrameHook(void (Component::*hook)(), bool Component::*wants, const char* name) {
+    // Components attached during the round wait for the next (they have not started yet anyway).
+    const size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c != nullptr && c->started_ && c->*wants && TakesCalls(*c)) {
+            Invoke(*c, name, [c, hook] { (c->*hook)(); });
+        }
+    }
+}
+
 void Engine::StepFrames(int frames, double seconds) {
     for (int i = 0; i < frames; ++i) {
         Step(seconds);
@@ -154,45 +165,21 @@ void Engine::Step(double unscaledSeconds) {
             time_.inFixedStep = true;
             time_.deltaTime = time_.fixedDeltaTime;
             RunPhase(FramePhase::BeforeFixedUpdate);
-            const size_t n = components_.size();
-            for (size_t i = 0; i < n; ++i) {
-                Component* c = components_[i];
-                if (c != nullptr && c->started_ && c->wantsFixedUpdate_ && TakesCalls(*c)) {
-                    Invoke(*c, "FixedUpdate", [c] { c->FixedUpdate(); });
-                }
-            }
+            CallFrameHook(&Component::FixedUpdate, &Component::wantsFixedUpdate_, "FixedUpdate");
             RunPhase(FramePhase::AfterFixedUpdate);
             time_.inFixedStep = false;
             time_.deltaTime = scaled;
         }
     }
 
-    const size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c != nullptr && c->started_ && c->wantsUpdate_ && TakesCalls(*c)) {
-            Invoke(*c, "Update", [c] { c->Update(); });
-        }
-    }
+    CallFrameHook(&Component::Update, &Component::wantsUpdate_, "Update");
     RunPhase(FramePhase::AfterUpdate);
     routines_.Tick();
     RunPhase(FramePhase::AfterRoutines);
-    const size_t m = components_.size();
-    for (size_t i = 0; i < m; ++i) {
-        Component* c = components_[i];
-        if (c != nullptr && c->started_ && c->wantsLateUpdate_ && TakesCalls(*c)) {
-            Invoke(*c, "LateUpdate", [c] { c->LateUpdate(); });
-        }
-    }
+    CallFrameHook(&Component::LateUpdate, &Component::wantsLateUpdate_, "LateUpdate");
     RunPhase(FramePhase::AfterLateUpdate);
     RunPhase(FramePhase::Render);
-    const size_t k = components_.size();
-    for (size_t i = 0; i < k; ++i) {
-        Component* c = components_[i];
-        if (c != nullptr && c->started_ && c->wantsPostRender_ && TakesCalls(*c)) {
-            Invoke(*c, "OnPostRender", [c] { c->OnPostRender(); });
-        }
-    }
+    CallFrameHook(&Component::OnPostRender, &Component::wantsPostRender_, "OnPostRender");
     FinishFrame();
     RunPhase(FramePhase::EndOfFrame);
     // Values kept in memory while another process held the store's file go in as soon as it is free.
