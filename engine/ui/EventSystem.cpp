@@ -44,7 +44,7 @@ GameObject* FindHandler(GameObject* from) {
     return nullptr;
 }
 
-// Calls `method` on every component of `obj` handling H (see CallListeners for who hears it).
+// Calls `method` on every component of `obj` handling H (see CallEachListener for who hears it).
 template <class H>
 void Send(GameObject* obj, void (H::*method)(const PointerEventData&), const PointerEventData& data) {
     if (obj == nullptr) {

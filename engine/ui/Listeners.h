@@ -13,7 +13,7 @@ using ListenerId = int;
 
 /// Callbacks of a control's event (a button's click, a toggle's value change), removed by the id that
 /// adding them returned. Listeners may be added and removed while the list is being invoked, by
-/// themselves too. An invocation follows the rule of CallListeners: it calls the listeners there when it
+/// themselves too. An invocation follows the rule of CallEachListener: it calls the listeners there when it
 /// began that are still there at their turn, and one that throws is logged while the others still run.
 /// These are functions, not components: they have no object of their own to be deactivated, and the
 /// control decides whether its event happens at all (a button that is not interactable never clicks).
