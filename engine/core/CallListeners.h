@@ -1,7 +1,8 @@
 #pragma once
 
 // How the engine calls the components that listen on an object: frame calls, contacts, pointer and UI
-// events all go out through these, so they all follow the one rule stated at CallEachListener.
+// events and particle hits all go out through these, so they follow the one rule stated at
+// CallEachListener.
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
