@@ -102,8 +102,9 @@ void BuildBallSpark(GameObject& root) {
 /// rim ends and the board are solid; the zone above the hoop marks a ball that comes in clean.
 void BuildBasket(GameObject& root) {
     GameObject& board = AddSprite(root, "篮板 2", Art("篮板"), {0, 0, 0}, kBoardOrder);
+    board.GetComponent<SpriteRenderer>()->sprite.pivot = {0.24f, 0.36f};  // the board's face, at the hoop's height
     board.SetTag(TagsManager::TAG_BACKBOARD);
-    board.AddComponent<engine::BoxCollider2D>(Vec2{0.24f, 2.3f}).SetOffset({0.02f, 0.35f});
+    board.AddComponent<engine::BoxCollider2D>(Vec2{0.26f, 2.3f}).SetOffset({0, 0.35f});
 
     GameObject& hoop = board.CreateChild("篮筐");
     hoop.transform().SetLocalPosition({-0.78f, -0.45f, 0});

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UISystem.h"
@@ -87,6 +88,7 @@ void NormalProgress::Update() {
     e.SetTimeScale(kTimeUpScale);
     if (_isAudio) {
         _isAudio = false;
+        engine::Log::Info("时间条用完：慢动作");
         AudioManager::Instance().PlayEffect("时间到", false);
     }
     if (ballObject != nullptr && ballObject->transform().position().y <= kFallenY) {
@@ -97,6 +99,7 @@ void NormalProgress::Update() {
         }
         e.SetTimeScale(1);
         _iscurProgress = false;
+        engine::Log::Info("篮球落地：游戏结束");
         if (ShotGameManager* m = ShotGameManager::Instance.Get()) {
             m->SetSuspendbtn(false);
             m->SetAgainBtn(true);

@@ -47,6 +47,9 @@ void ShotGameBasketball::Update() {
         _ballPosXNow = _ballPosXMin;
         transform().SetPosition({_ballPosXNow, at.y, 0});
     }
+    if (!_isballStart && e.input().GetMouseButtonDown() && !e.input().IsPointerOverUI()) {
+        engine::Log::Info("时间到了，点击不算");
+    }
     if (_isballStart && e.input().GetMouseButtonDown() && !e.input().IsPointerOverUI()) {
         AudioManager::Instance().PlayEffect("点击屏幕", false);
         if (rb != nullptr) {
