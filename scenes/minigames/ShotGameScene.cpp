@@ -207,7 +207,7 @@ engine::Text& AddNumber(GameObject& parent, std::string name, Vec2 at, float siz
 }
 
 void BuildHud(GameObject& canvas, ShotGameManager& manager, NormalProgress& bar, ShotIsChinese& pictures) {
-    engine::Image& mask = AddCover(canvas, "遮罩", "Sprite/Panels/遮罩");
+    engine::Image& mask = AddCover(canvas, "时间到遮罩", "Sprite/Panels/遮罩");
     mask.raycastTarget = false;
     mask.SetColor(Color::White().WithAlpha(0));
     mask.gameObject().SetActive(false);

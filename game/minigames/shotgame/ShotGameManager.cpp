@@ -55,6 +55,7 @@ void ShotGameManager::Start() {
     e.time().fixedDeltaTime = 0.02f;
     AudioManager::Instance().PlayBGM("BGM_2");
     _highestrecord = e.store().GetInt(kRecordKey, 0);
+    engine::Log::Info("投篮游戏开始：得分 {}，最高纪录 {}", _mark, _highestrecord);
     CreateBasket(1);
     if (engine::Button* b = _suspendbtn[0].Get()) {
         b->onClick.Add([this] { OnSuspend(); });
@@ -126,6 +127,7 @@ void ShotGameManager::ShowBanner(engine::GameObject& banner) {
 
 void ShotGameManager::AddMark(int mark) {
     _mark += mark;
+    engine::Log::Info("加分 {}，得分 {}", mark, _mark);
     if (NormalProgress* bar = NormalProgress::Instance.Get()) {
         bar->SetSpeed(_mark <= 5 ? 0.6f : _mark == 6 ? 0.8f : 1.0f);
     }
@@ -200,6 +202,7 @@ void ShotGameManager::SetAgainBtn(bool b) {
     if (engine::Text* best = _record[1].Get()) {
         best->text = std::to_string(_highestrecord);
     }
+    engine::Log::Info("失败界面：得分 {}，最高纪录 {}", _mark, _highestrecord);
     const engine::Ease ease = engine::Ease::OutBack;
     if (engine::Transform* t = TransformOf(_record[1])) {
         engine::Tweens::LocalMoveY(*t, -154, 0.5f).SetEase(ease);
