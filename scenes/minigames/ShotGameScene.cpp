@@ -89,8 +89,15 @@ ParticleSystem& AddParticles(GameObject& obj, const Look& look) {
 
 /// A burst of stars around the ball at a special shot.
 void BuildBallSpark(GameObject& root) {
-    auto& ps = AddParticles(root, {"星星", 0, {0.4f, 0.7f}, {2, 4}, {0.25f, 0.45f}, 90, 360,
-                                   Color::Rgb(0xff, 0xe5, 0x9a), kSparkOrder});
+    auto& ps = AddParticles(root, {"星星",
+                                   0,
+                                   {0.4f, 0.7f},
+                                   {2, 4},
+                                   {0.25f, 0.45f},
+                                   90,
+                                   360,
+                                   Color::Rgb(0xff, 0xe5, 0x9a),
+                                   kSparkOrder});
     ps.bursts = {{0, 14}};
     ps.duration = 0.8f;
     ps.loop = false;
@@ -102,7 +109,8 @@ void BuildBallSpark(GameObject& root) {
 /// rim ends and the board are solid; the zone above the hoop marks a ball that comes in clean.
 void BuildBasket(GameObject& root) {
     GameObject& board = AddSprite(root, "篮板 2", Art("篮板"), {0, 0, 0}, kBoardOrder);
-    board.GetComponent<SpriteRenderer>()->sprite.pivot = {0.24f, 0.36f};  // the board's face, at the hoop's height
+    board.GetComponent<SpriteRenderer>()->sprite.pivot = {0.24f,
+                                                          0.36f};  // the board's face, at the hoop's height
     board.SetTag(TagsManager::TAG_BACKBOARD);
     board.AddComponent<engine::BoxCollider2D>(Vec2{0.26f, 2.3f}).SetOffset({0, 0.35f});
 
@@ -129,8 +137,8 @@ GameObject& BuildCourt(engine::Scene& scene) {
     AddBackground(scene, Art("背景"));
     GameObject& court = scene.CreateObject("球场");
     for (float side : {-1.0f, 1.0f}) {
-        GameObject& post = AddSprite(court, side < 0 ? "左柱" : "右柱", Art("柱子"), {side * kPillarX, 0, 0},
-                                     kPillarOrder);
+        GameObject& post =
+            AddSprite(court, side < 0 ? "左柱" : "右柱", Art("柱子"), {side * kPillarX, 0, 0}, kPillarOrder);
         post.transform().SetLocalScale({side, 1, 1});
     }
     // The floor and the ceiling are the walls: touching them never spoils a clean shot.
@@ -157,8 +165,8 @@ GameObject& BuildBall(engine::Scene& scene) {
     shape.SetFriction(0.3f);
     AddSprite(ball, "球", Art("篮球"), {0, 0, 0}, kBallOrder);
     GameObject& fire = ball.CreateChild("火");
-    auto& flame = AddParticles(fire, {"火焰", 40, {0.35f, 0.55f}, {0.3f, 0.8f}, {0.5f, 0.8f}, 90, 40,
-                                      Color::White(), kFireOrder});
+    auto& flame = AddParticles(
+        fire, {"火焰", 40, {0.35f, 0.55f}, {0.3f, 0.8f}, {0.5f, 0.8f}, 90, 40, Color::White(), kFireOrder});
     flame.shapeRadius = 0.25f;
     flame.playOnAwake = false;
     if (GameObject* spark = scene.engine().Instantiate(shotgameprefabs::kBallSpark, &ball)) {
@@ -281,7 +289,8 @@ void BuildFailPanel(GameObject& canvas, ShotGameManager& manager, ShotIsChinese&
     for (int i = 0; i < 3; ++i) {
         const Vec2 at{90.0f - 90.0f * static_cast<float>(i), 0};
         digits._numbers.emplace_back(&AddLabel(row.gameObject(), "数字", "0", 120, at, {90, 130}));
-        digits._unactiveNumbers.emplace_back(&AddLabel(row.gameObject(), "备用数字", "0", 120, at, {90, 130}));
+        digits._unactiveNumbers.emplace_back(
+            &AddLabel(row.gameObject(), "备用数字", "0", 120, at, {90, 130}));
     }
 
     engine::Text& best = AddNumber(group, "最高纪录", {60, -1000}, 70);
@@ -308,8 +317,8 @@ void BuildShotGame(engine::Scene& scene) {
     manager._car = &car;
     GameObject& record = scene.CreateObject("新纪录");
     record.transform().SetPosition({0, 2.5f, 0});
-    auto& confetti = AddParticles(record, {"彩纸", 0, {1.2f, 1.8f}, {4, 7}, {0.25f, 0.4f}, 90, 120,
-                                           Color::White(), kCelebrationOrder});
+    auto& confetti = AddParticles(
+        record, {"彩纸", 0, {1.2f, 1.8f}, {4, 7}, {0.25f, 0.4f}, 90, 120, Color::White(), kCelebrationOrder});
     confetti.bursts = {{0, 40}};
     confetti.duration = 1.5f;
     confetti.loop = false;

@@ -76,7 +76,8 @@ void NormalProgress::Update() {
         return;
     }
     engine::GameObject* ballObject = _basketball.Get();
-    ShotGameBasketball* ball = ballObject != nullptr ? ballObject->GetComponent<ShotGameBasketball>() : nullptr;
+    ShotGameBasketball* ball =
+        ballObject != nullptr ? ballObject->GetComponent<ShotGameBasketball>() : nullptr;
     if (ball != nullptr) {
         ball->_isballStart = false;
     }

@@ -25,8 +25,8 @@ public:
     static constexpr float kFallenY = -4;
 
     // Editor-set.
-    float Speed = 5;           // base drain, bar units per second of scaled time
-    float MaxProgress = 20;    // a full bar
+    float Speed = 5;                    // base drain, bar units per second of scaled time
+    float MaxProgress = 20;             // a full bar
     engine::Weak<engine::Image> _img;   // the bar, cropped in height from its bottom
     engine::Weak<engine::Image> _mask;  // the dimming cover of time-up and pause
 

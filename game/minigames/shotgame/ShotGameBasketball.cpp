@@ -68,11 +68,12 @@ void ShotGameBasketball::OnCollisionEnter2D(const engine::Collision2D& collision
         if (engine::GameObject* board = other->parent()) {
             const float vy = _ballrb ? _ballrb->velocity().y : 0;
             engine::Weak<engine::GameObject> weakBoard(board);
-            engine::Tweens::PunchRotation(board->transform(), {0, 0, vy}, 0.5f, 10, 1).OnComplete([weakBoard] {
-                if (engine::GameObject* b = weakBoard.Get()) {
-                    engine::Tweens::LocalRotate(b->transform(), {0, 0, 0}, 0.5f);
-                }
-            });
+            engine::Tweens::PunchRotation(board->transform(), {0, 0, vy}, 0.5f, 10, 1)
+                .OnComplete([weakBoard] {
+                    if (engine::GameObject* b = weakBoard.Get()) {
+                        engine::Tweens::LocalRotate(b->transform(), {0, 0, 0}, 0.5f);
+                    }
+                });
         }
     }
     if (!other->CompareTag(TagsManager::TAG_WALL)) {

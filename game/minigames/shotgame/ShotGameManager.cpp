@@ -73,7 +73,8 @@ void ShotGameManager::Start() {
     if (engine::Button* b = _continuebtn.Get()) {
         b->onClick.Add([this] { OnContinue(); });
     }
-    MessageCenter::AddMsgListener(MsgKeys::WVExitShotGame, DelMessageDelivery::Bind<&ShotGameManager::OnExit>(this));
+    MessageCenter::AddMsgListener(MsgKeys::WVExitShotGame,
+                                  DelMessageDelivery::Bind<&ShotGameManager::OnExit>(this));
 }
 
 void ShotGameManager::OnDestroy() {

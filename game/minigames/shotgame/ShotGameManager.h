@@ -38,20 +38,20 @@ public:
     static constexpr float kBasketMaxY = 2.5f;
 
     // Editor-set.
-    std::string _basket;                                  // the basket's prefab: root / "篮板 2" / "篮筐"
+    std::string _basket;  // the basket's prefab: root / "篮板 2" / "篮筐"
     std::array<engine::Weak<engine::Button>, 3> _suspendbtn;  // pause and resume; restart; return
-    engine::Weak<engine::GameObject> _suspendUI;          // the pause panel; its parent shows while paused
-    engine::Weak<engine::Button> _againbtn;               // play again; its parent is the game-over group
-    engine::Weak<engine::Button> _continuebtn;            // continue after an ad
-    engine::Weak<engine::Button> _returnbtn;              // back to the entrance
+    engine::Weak<engine::GameObject> _suspendUI;  // the pause panel; its parent shows while paused
+    engine::Weak<engine::Button> _againbtn;       // play again; its parent is the game-over group
+    engine::Weak<engine::Button> _continuebtn;    // continue after an ad
+    engine::Weak<engine::Button> _returnbtn;      // back to the entrance
     std::array<engine::Weak<engine::GameObject>, 3> _ballUI;  // banners: clean, backboard, buzzer-beater
-    engine::Weak<engine::Text> _marktext;                 // the score
-    engine::Weak<engine::Text> _TexiaoMarkUI;             // the streak points; its parent is the badge
-    std::array<engine::Weak<engine::Text>, 2> _record;    // [1] the best score on the fail panel
-    engine::Weak<engine::GameObject> _failUI;             // the fail panel
-    engine::Weak<engine::ParticleSystem> _texiao;         // the new-record celebration
-    engine::Weak<engine::GameObject> _car;                // drives across the background
-    bool _watchVideoContinue = false;                     // the first game over offers the video continue
+    engine::Weak<engine::Text> _marktext;                     // the score
+    engine::Weak<engine::Text> _TexiaoMarkUI;                 // the streak points; its parent is the badge
+    std::array<engine::Weak<engine::Text>, 2> _record;        // [1] the best score on the fail panel
+    engine::Weak<engine::GameObject> _failUI;                 // the fail panel
+    engine::Weak<engine::ParticleSystem> _texiao;             // the new-record celebration
+    engine::Weak<engine::GameObject> _car;                    // drives across the background
+    bool _watchVideoContinue = false;                         // the first game over offers the video continue
     std::shared_ptr<engine::HostObject> ajc;
 
     /// Scores `mark` points: the drain of the bar, the record and its celebration, the score's punch; a

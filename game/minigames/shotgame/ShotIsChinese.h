@@ -15,7 +15,8 @@ class Image;
 class ShotIsChinese : public engine::Component {
 public:
     /// The picture names, in the order of `images`.
-    static constexpr const char* kSprites[] = {"SG暂停", "SG失败UI", "SG空心球", "SG擦边球", "SG压哨球", "SG得分"};
+    static constexpr const char* kSprites[] = {"SG暂停",   "SG失败UI", "SG空心球",
+                                               "SG擦边球", "SG压哨球", "SG得分"};
 
     // Editor-set.
     std::vector<engine::Weak<engine::Image>> images;  // six images, see kSprites
