@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ModalPanel.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -206,6 +207,7 @@ GameObject& AddModalGroup(GameObject& canvas, std::string name, bool dim) {
     if (!dim) {
         backdrop.SetColor(Color::White().WithAlpha(0));
     }
+    engine::ModalPanel::Of(rt.gameObject());
     rt.gameObject().SetActive(false);
     return rt.gameObject();
 }

@@ -131,7 +131,7 @@ void NormalProgress::ResetProgress() {
     h = std::min(h, std::max(height, 1));
     const int w = size.x < 2 ? 1 : static_cast<int>(size.x);
     // The bar keeps its bottom part: the rectangle (0, 0, w, h) from the picture's bottom-left corner.
-    img->SetSpriteFromTextureRect(_fullSprite.texture, {0, std::max(height - h, 0), w, h});
+    img->SetSpriteFromTextureRect(_fullSprite.texture, {0, 0, w, h});
     img->sprite.pivot = {0.5f, 0.5f};
     img->SetNativeSize();
 }

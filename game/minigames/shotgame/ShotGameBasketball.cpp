@@ -10,7 +10,6 @@
 #include "engine/tween/Tweens.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/TagsManager.h"
-#include "game/core/WaitToDoSomething.h"
 #include "game/minigames/shotgame/NormalProgress.h"
 #include "game/minigames/shotgame/ShotGameManager.h"
 
@@ -160,21 +159,15 @@ void ShotGameBasketball::TouchBasket(engine::GameObject& basket) {
     if (ShotGameManager* manager = ShotGameManager::Instance.Get()) {
         manager->CreateBasket(-1);
     }
-    // The scored basket slides out and goes. The tween belongs to the basket itself, so a reload that
-    // takes the basket first takes its removal with it.
+    // The scored basket slides out and goes. The slide and the removal belong to the basket itself, so a
+    // direct reload that takes the basket first takes them with it.
     engine::GameObject* board = _Basket ? _Basket->parent() : nullptr;
     engine::GameObject* root = board != nullptr ? board->parent() : nullptr;
     if (root == nullptr) {
         return;
     }
-    engine::Weak<engine::GameObject> weakRoot(root);
-    engine::Tweens::MoveX(root->transform(), _ballXForce / -10, kBasketLeaveTime)
-        .SetDelay(kBasketLeaveDelay)
-        .OnComplete([weakRoot] {
-            if (engine::GameObject* r = weakRoot.Get()) {
-                r->engine().Destroy(*r);
-            }
-        });
+    engine::Tweens::MoveX(root->transform(), _ballXForce / -10, kBasketLeaveTime).SetDelay(kBasketLeaveDelay);
+    engine().Destroy(*root, kBasketLeaveDelay + kBasketLeaveTime);
 }
 
 void ShotGameBasketball::SetBasketBoxCollider(bool b) {
@@ -200,12 +193,7 @@ void ShotGameBasketball::AddTexiaoIndex() {
             if (auto* ps = copy->GetComponent<engine::ParticleSystem>()) {
                 ps->Play();
             }
-            engine::Weak<engine::GameObject> weakCopy(copy);
-            WaitToDoSomething::Instance().WaitForTimeToDo(1, *copy, [weakCopy] {
-                if (engine::GameObject* c = weakCopy.Get()) {
-                    c->engine().Destroy(*c);
-                }
-            });
+            engine().Destroy(*copy, 1.0);
         }
         if (engine::ParticleSystem* fire = _texiao.Get()) {
             fire->Play();
