@@ -52,8 +52,8 @@ std::string Art(const char* name) {
     return std::string(kArt) + name;
 }
 
-GameObject& AddSprite(GameObject& parent, std::string name, const std::string& sprite, Vec3 localPosition,
-                      int order) {
+GameObject& AddLocalSprite(GameObject& parent, std::string name, const std::string& sprite,
+                           Vec3 localPosition, int order) {
     GameObject& obj = parent.CreateChild(std::move(name));
     obj.transform().SetLocalPosition(localPosition);
     obj.AddComponent<SpriteRenderer>(engine::Sprite{sprite}).sortingOrder = order;
@@ -109,7 +109,7 @@ void BuildBallSpark(GameObject& root) {
 /// the hoop sticking out towards the court. The hoop's trigger counts a ball that drops through it; the two
 /// rim ends and the board are solid; the zone above the hoop marks a ball that comes in clean.
 void BuildBasket(GameObject& root) {
-    GameObject& board = AddSprite(root, "篮板 2", Art("篮板"), {0, 0, 0}, kBoardOrder);
+    GameObject& board = AddLocalSprite(root, "篮板 2", Art("篮板"), {0, 0, 0}, kBoardOrder);
     board.GetComponent<SpriteRenderer>()->sprite.pivot = {0.24f,
                                                           0.36f};  // the board's face, at the hoop's height
     board.SetTag(TagsManager::TAG_BACKBOARD);
@@ -124,8 +124,8 @@ void BuildBasket(GameObject& root) {
     for (float x : {-0.68f, 0.62f}) {
         hoop.AddComponent<engine::CircleCollider2D>(0.07f).SetOffset({x, 0});
     }
-    AddSprite(hoop, "篮网", Art("篮网"), {0, -0.42f, 0}, kRimOrder);
-    AddSprite(hoop, "篮圈", Art("篮圈"), {0, 0, 0}, kRimOrder + 1);
+    AddLocalSprite(hoop, "篮网", Art("篮网"), {0, -0.42f, 0}, kRimOrder);
+    AddLocalSprite(hoop, "篮圈", Art("篮圈"), {0, 0, 0}, kRimOrder + 1);
 
     GameObject& clean = hoop.CreateChild("空心区");
     clean.transform().SetLocalPosition({0, 0.6f, 0});
@@ -138,8 +138,8 @@ GameObject& BuildCourt(engine::Scene& scene) {
     AddBackground(scene, Art("背景"));
     GameObject& court = scene.CreateObject("球场");
     for (float side : {-1.0f, 1.0f}) {
-        GameObject& post =
-            AddSprite(court, side < 0 ? "左柱" : "右柱", Art("柱子"), {side * kPillarX, 0, 0}, kPillarOrder);
+        GameObject& post = AddLocalSprite(court, side < 0 ? "左柱" : "右柱", Art("柱子"),
+                                          {side * kPillarX, 0, 0}, kPillarOrder);
         post.transform().SetLocalScale({side, 1, 1});
     }
     // The floor and the ceiling are the walls: touching them never spoils a clean shot.
@@ -153,7 +153,7 @@ GameObject& BuildCourt(engine::Scene& scene) {
         wall.SetTag(TagsManager::TAG_WALL);
         wall.AddComponent<engine::BoxCollider2D>(Vec2{30, 1});
     }
-    return AddSprite(court, "汽车", Art("汽车"), {14, 2.1f, 0}, kCarOrder);
+    return AddLocalSprite(court, "汽车", Art("汽车"), {14, 2.1f, 0}, kCarOrder);
 }
 
 GameObject& BuildBall(engine::Scene& scene) {
@@ -164,7 +164,7 @@ GameObject& BuildBall(engine::Scene& scene) {
     auto& shape = ball.AddComponent<engine::CircleCollider2D>(kBallRadius);
     shape.SetBounciness(0.45f);
     shape.SetFriction(0.3f);
-    AddSprite(ball, "球", Art("篮球"), {0, 0, 0}, kBallOrder);
+    AddLocalSprite(ball, "球", Art("篮球"), {0, 0, 0}, kBallOrder);
     GameObject& fire = ball.CreateChild("火");
     auto& flame = AddParticles(
         fire, {"火焰", 40, {0.35f, 0.55f}, {0.3f, 0.8f}, {0.5f, 0.8f}, 90, 40, Color::White(), kFireOrder});
