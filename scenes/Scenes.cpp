@@ -5,6 +5,7 @@
 #include "scenes/TestLevelScene.h"
 #include "scenes/TestMiniGameScene.h"
 #include "scenes/levels/FoodHealthScene.h"
+#include "scenes/minigames/ShotGameScene.h"
 #include "scenes/prefabs/Hints.h"
 #include "scenes/prefabs/LevelFrame.h"
 #include "scenes/shell/EntranceScene.h"
@@ -21,6 +22,7 @@ void RegisterAllScenes(engine::Engine& engine) {
     RegisterFoodHealthScene(engine);
     RegisterTestLevelScene(engine);
     RegisterTestMiniGameScene(engine);
+    RegisterShotGameScene(engine);
     // Last: stand-ins for every game scene not registered above.
     RegisterPlaceholderScenes(engine);
 }
