@@ -1,0 +1,18 @@
+#include "game/minigames/ninja/NinjaWarning.h"
+
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tweens.h"
+#include "game/minigames/ninja/NinjaDestroyAfter.h"
+
+void NinjaWarning::Start() {
+    NinjaDestroyAfter::On(gameObject(), kLifetime);
+    auto* sprite = gameObject().GetComponent<engine::SpriteRenderer>();
+    if (sprite == nullptr) {
+        return;
+    }
+    engine::Tweens::Sequence()
+        .Append(engine::Tweens::Fade(*sprite, 0, kBlink))
+        .Append(engine::Tweens::Fade(*sprite, 1, kBlink))
+        .Append(engine::Tweens::Fade(*sprite, 0, kBlink))
+        .Append(engine::Tweens::Fade(*sprite, 1, kBlink));
+}
