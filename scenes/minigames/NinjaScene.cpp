@@ -75,12 +75,15 @@ constexpr float kNinjaY = kGroundTop + kNinjaBox.y * NinjaPlayer::kScale / 2;
 // It pops in from a tenth of its size.
 constexpr float kNinjaStartScale = 0.1f;
 // The tutorial: the ninja a little left of the goal, which hangs over where the sushi comes to rest.
-constexpr float kTutorialNinjaX = 0.5f;
-constexpr Vec2 kGoal{1.4f, 0.5f};
-constexpr float kGoalRadius = 0.8f;
+// The goal hangs high enough that the ninja's hop as it appears does not reach it, and over its head enough
+// that a jump on the spot does.
+constexpr float kTutorialNinjaX = 0.6f;
+constexpr Vec2 kGoal{1.4f, 1.3f};
+constexpr float kGoalRadius = 0.9f;
 constexpr Vec2 kSushiStopOffset{1.35f, -1.1f};
 constexpr Vec2 kSushiStopSize{0.3f, 0.9f};
 constexpr Vec3 kTutorialSushi{3.2f, kGroundTop + 0.35f, 0};
+constexpr float kSushiShadow = 0.65f;
 
 // The canvas stands far out in the world: the figures and sparkles that its graphics draw keep their
 // world renderers, and there they are never in the camera's view.
@@ -92,7 +95,7 @@ constexpr int kOrderBackground = -100;
 constexpr int kOrderClouds = -90;
 constexpr int kOrderShadow = 2;
 constexpr int kOrderLauncher = 4;
-constexpr int kOrderCannonBase = 6;
+constexpr int kOrderRampart = 6;
 constexpr int kOrderCannon = 7;
 constexpr int kOrderGoal = 8;
 constexpr int kOrderSushi = 9;
@@ -300,7 +303,6 @@ void BuildCatBombLevel(GameObject& root) {
 }
 
 void AddCannon(GameObject& level, std::string name, Vec2 at, int style, int minRan, int maxRan, float turn) {
-    SpriteChild(level, name + "座", Art("炮座"), {at.x, at.y + 0.15f, 0}, kOrderCannonBase);
     GameObject& cannon = level.CreateChild(std::move(name));
     cannon.transform().SetLocalPosition({at.x, at.y, 0});
     cannon.transform().SetLocalEulerAngles({0, 0, turn});
@@ -317,10 +319,11 @@ void AddCannon(GameObject& level, std::string name, Vec2 at, int style, int minR
 
 void BuildCannonLevel(GameObject& root) {
     AddLevel(root, 3);
-    // Two cannons aim and fire; the one between them keeps watch, turning this way and that.
-    AddCannon(root, "炮台1", {-1.9f, 3.1f}, 1, 0, 0, -60);
-    AddCannon(root, "炮台2", {1.9f, 3.1f}, 1, 0, 0, -120);
-    AddCannon(root, "炮台3", {0, 3.5f}, 0, 245, 296, -90);
+    SpriteChild(root, "城墙", Art("城墙"), {0, 3.75f, 0}, kOrderRampart);
+    // Two cannons aim and fire from the wall; the one between them keeps watch, turning this way and that.
+    AddCannon(root, "炮台1", {-1.9f, 3.05f}, 1, 0, 0, -60);
+    AddCannon(root, "炮台2", {1.9f, 3.05f}, 1, 0, 0, -120);
+    AddCannon(root, "炮台3", {0, 3.05f}, 0, 245, 296, -90);
     AddNinja(root, 0, 2);
 }
 
@@ -331,7 +334,9 @@ void BuildTutorialLevel(GameObject& root) {
     sushi.SetTag(TagsManager::TAG_TIPS);
     sushi.transform().SetLocalPosition(kTutorialSushi);
     AddSprite(sushi, Art("寿司1"), kOrderSushi);
-    SpriteChild(sushi, "影子", Art("影子"), {0, kShadowY - kTutorialSushi.y, 0}, kOrderShadow);
+    SpriteChild(sushi, "影子", Art("影子"), {0, kShadowY - kTutorialSushi.y, 0}, kOrderShadow)
+        .transform()
+        .SetLocalScale({kSushiShadow, kSushiShadow, 1});
     sushi.AddComponent<engine::Rigidbody2D>().SetMass(1);
     sushi.AddComponent<engine::CircleCollider2D>(0.34f);
     sushi.AddComponent<NinjaSushi>().Tips = true;
@@ -340,7 +345,9 @@ void BuildTutorialLevel(GameObject& root) {
 void BuildSushi(GameObject& root) {
     AddSprite(root, Art("寿司1"), kOrderSushi);
     root.SetTag(TagsManager::TAG_ENEMY);
-    SpriteChild(root, "影子", Art("影子"), {0, kShadowY - 1, 0}, kOrderShadow);
+    SpriteChild(root, "影子", Art("影子"), {0, kShadowY - 1, 0}, kOrderShadow)
+        .transform()
+        .SetLocalScale({kSushiShadow, kSushiShadow, 1});
     root.AddComponent<engine::Rigidbody2D>().SetMass(1);
     root.AddComponent<engine::CircleCollider2D>(0.34f);
     root.AddComponent<NinjaSushi>();
@@ -573,8 +580,8 @@ void BuildTipsPanel(GameObject& canvas, UIRefs& ui) {
     const char* icons[3] = {"提示图标1", "提示图标2", "提示图标3"};
     for (size_t i = 0; i < 3; ++i) {
         const float y = 250 - static_cast<float>(i) * 210;
-        Picture(panel, std::string("提示图标") + std::to_string(i + 1), Art(icons[i]), {-300, y}, {130, 130});
-        engine::Text& line = AddLabel(panel, "提示文字" + std::to_string(i + 1), "", 52, {90, y}, {560, 180});
+        Picture(panel, std::string("提示图标") + std::to_string(i + 1), Art(icons[i]), {-320, y}, {120, 120});
+        engine::Text& line = AddLabel(panel, "提示文字" + std::to_string(i + 1), "", 46, {84, y}, {640, 180});
         line.alignment = engine::TextAlign::Left;
         ui.tipsText[i] = &line;
     }
@@ -654,7 +661,7 @@ void BuildNinja(engine::Scene& scene) {
     GameObject& canvas = AddCanvas(scene, "Canvas", 10, {1080, 1920});
     canvas.transform().SetPosition({kCanvasWorldX, 0, 0});
     UIRefs refs;
-    GameObject& mask = Cover(canvas, "遮罩", 0.45f, false).gameObject();
+    GameObject& mask = Cover(canvas, "遮罩", 0.3f, false).gameObject();
 
     RectTransform& clock = UIChild(canvas, "计时", {0, 820}, {360, 140});
     clock.gameObject().AddComponent<engine::Image>(engine::Sprite{Art("计时牌")}).raycastTarget = false;

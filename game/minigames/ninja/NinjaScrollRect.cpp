@@ -2,6 +2,7 @@
 
 #include "engine/app/ScreenPoint.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
@@ -89,6 +90,7 @@ void NinjaScrollRect::RightMove() {
 }
 
 void NinjaScrollRect::SetPages() {
+    engine::Log::Info("关卡列表第{}页", Pages + 1);
     engine::Button* left = _leftBtn.Get();
     engine::Button* right = _rightBtn.Get();
     const auto show = [](engine::Button* button, bool shown) {
