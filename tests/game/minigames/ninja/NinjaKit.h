@@ -7,16 +7,19 @@
 #include <string>
 #include <string_view>
 
+#include "engine/anim/SkeletonFigure.h"
 #include "engine/app/ScreenPoint.h"
 #include "engine/app/Subsystems.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/host/RecordingHost.h"
+#include "engine/ui/Button.h"
 #include "game/core/MessageCenter.h"
 #include "game/localisation/LanguageLocalization.h"
 #include "game/localisation/LanguageMgr.h"
 #include "game/minigames/ninja/NinjaManager.h"
+#include "game/minigames/ninja/NinjaPlayer.h"
 #include "game/minigames/ninja/NinjaScrollRect.h"
 #include "game/minigames/ninja/NinjaTips.h"
 #include "game/minigames/ninja/NinjaUI.h"
@@ -139,6 +142,24 @@ protected:
             Frames(1);
         }
         ASSERT_TRUE(UI()._isStart) << "level " << index << " did not start";
+    }
+    engine::Button& Button(int index) { return *UI()._levelBtns[static_cast<size_t>(index)].Get(); }
+    /// The ninja of the running level, or of the tutorial's playfield.
+    NinjaPlayer* Ninja() {
+        if (engine::GameObject* player = Manager()._player.Get()) {
+            return player->GetComponent<NinjaPlayer>();
+        }
+        engine::GameObject* tips = Manager().Tips.Get();
+        engine::GameObject* field = tips != nullptr ? tips->GetComponent<NinjaTips>()->_tipsLevel.Get() : nullptr;
+        engine::GameObject* player = field != nullptr ? field->FindChild("玩家") : nullptr;
+        return player != nullptr ? player->GetComponent<NinjaPlayer>() : nullptr;
+    }
+    /// A quick upward swipe from the ninja: it jumps on the first frame of the move.
+    void Jump() {
+        const engine::Vec2 at = Ninja()->transform().position().xy();
+        PressAt(Screen(at));
+        MoveTo(Screen(at + engine::Vec2{0, 0.3f}));
+        ReleaseAt(Screen(at + engine::Vec2{0, 0.3f}));
     }
     int Stored(int level) { return engine.store().GetInt(NinjaUI::LevelKey(level), 0); }
 
