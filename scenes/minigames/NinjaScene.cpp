@@ -16,6 +16,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ModalPanel.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/DestroyFinishedParticles.h"
@@ -576,6 +577,7 @@ void BuildTipsPanel(GameObject& canvas, UIRefs& ui) {
     panelRt.StretchToParent();
     GameObject& panel = panelRt.gameObject();
     Cover(panel, "提示遮罩", 0.35f, true);
+    engine::ModalPanel::Of(panel);
     Picture(panel, "提示底板", Art("提示面板"), {0, 40}, {900, 980});
     const char* icons[3] = {"提示图标1", "提示图标2", "提示图标3"};
     for (size_t i = 0; i < 3; ++i) {
@@ -606,6 +608,7 @@ ResultPanel BuildResultPanel(GameObject& canvas, const std::string& name, const 
     auto& dim = coverRt.gameObject().AddComponent<engine::Image>();
     dim.SetColor(Color::Rgb(0x1d, 0x35, 0x5c).WithAlpha(0.55f));
     RectTransform& buttons = UIChild(panel, "按钮组", {0, -1500}, {900, 260});
+    engine::ModalPanel::Of(panel);
     panel.SetActive(false);
     return {&panel, &coverRt.gameObject(), &buttons.gameObject()};
 }
@@ -628,6 +631,8 @@ void BuildPause(engine::Scene& scene, GameObject& canvas) {
     backdropRt.SetSizeDelta({0, 2 * NinjaPause::kShownY});
     auto& backdrop = backdropRt.gameObject().AddComponent<engine::Image>(engine::Sprite{"Sprite/Panels/遮罩"});
     backdrop.SetColor(Color::White().WithAlpha(0));
+    // Shown while the game is paused: the panel is modal from then until it goes.
+    engine::ModalPanel::Of(backdropRt.gameObject());
     backdropRt.gameObject().SetActive(false);
     pause._images[0] = &backdrop;
 

@@ -10,7 +10,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
 #include "game/audio/AudioManager.h"
-#include "game/minigames/ninja/NinjaDestroyAfter.h"
 
 namespace {
 
@@ -106,7 +105,7 @@ void NinjaCannon::Fire() {
     }
     StartRoutine(After(kExplodeAfter, &NinjaCannon::Explode));
     // On the shot itself, so that it goes even when this cannon went with its level meanwhile.
-    NinjaDestroyAfter::On(*shot, kShotLifetime);
+    engine().Destroy(*shot, kShotLifetime);
 }
 
 void NinjaCannon::Explode() {

@@ -10,7 +10,6 @@
 #include "engine/tween/Tweens.h"
 #include "game/audio/AudioManager.h"
 #include "game/minigames/ninja/NinjaCannon.h"
-#include "game/minigames/ninja/NinjaDestroyAfter.h"
 
 namespace {
 
@@ -123,7 +122,7 @@ void NinjaLevel::EndLevel() {
         }
         if (engine::GameObject* burst =
                 engine().Instantiate(_texiao, enemy->transform().position(), engine::Quat::Identity())) {
-            NinjaDestroyAfter::On(*burst, kBurstLife);
+            engine().Destroy(*burst, kBurstLife);
         }
     }
     engine().Destroy(gameObject());

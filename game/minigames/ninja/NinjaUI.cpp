@@ -16,7 +16,6 @@
 #include "game/audio/AudioManager.h"
 #include "game/core/WaitToDoSomething.h"
 #include "game/localisation/LanguageLocalization.h"
-#include "game/minigames/ninja/NinjaDestroyAfter.h"
 #include "game/minigames/ninja/NinjaManager.h"
 #include "game/minigames/ninja/NinjaScrollRect.h"
 #include "game/minigames/ninja/NinjaTips.h"
@@ -209,7 +208,7 @@ void NinjaUI::Unlock(int index) {
             }
             if (engine::ParticleSystem* ps = particle.Get()) {
                 ps->Play();
-                NinjaDestroyAfter::On(ps->gameObject(), kUnlockParticleLife);
+                ps->engine().Destroy(ps->gameObject(), kUnlockParticleLife);
             }
         });
 }

@@ -2,10 +2,10 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
-#include "game/minigames/ninja/NinjaDestroyAfter.h"
+#include "engine/core/Engine.h"
 
 void NinjaWarning::Start() {
-    NinjaDestroyAfter::On(gameObject(), kLifetime);
+    engine().Destroy(gameObject(), kLifetime);
     auto* sprite = gameObject().GetComponent<engine::SpriteRenderer>();
     if (sprite == nullptr) {
         return;
