@@ -242,9 +242,9 @@ void AddGround(GameObject& level) {
     ground.AddComponent<engine::BoxCollider2D>(size);
 }
 
-/// The ninja "玩家" with its shadow "影子" (a sibling, which follows it), steered by `rule`.
+/// The ninja "玩家" with its shadow "忍者影子" (a sibling, which follows it), steered by `rule`.
 GameObject& AddNinja(GameObject& level, float x, int rule) {
-    GameObject& shadow = SpriteChild(level, "影子", Art("影子"), {x, kShadowY, 0}, kOrderShadow);
+    GameObject& shadow = SpriteChild(level, "忍者影子", Art("影子"), {x, kShadowY, 0}, kOrderShadow);
     GameObject& smoke = shadow.CreateChild("烟雾");
     smoke.transform().SetLocalPosition({0, 0.1f, 0});
     ParticleSystem& dust = AddBurst(
@@ -412,9 +412,14 @@ void BuildUnlockSparkles(GameObject& root) {
 
 void BuildWorld(engine::Scene& scene, NinjaManager& manager) {
     AddMainCamera(scene);
+    // The picture is drawn at 192 px a unit for the 5.625 x 10 view; it is shown 12% larger, so that a
+    // shaken or punched camera never sees past its edges, and raised so its deck stays at kGroundTop.
     GameObject& background = scene.CreateObject("背景");
     auto& picture = AddSprite(background, Art("背景"), kOrderBackground);
-    picture.size = {5.625f, 10.0f};
+    constexpr float kMargin = 1.12f;
+    constexpr float kDeckInPicture = 1258.0f / 1920;  // from the picture's top
+    picture.size = {5.625f * kMargin, 10.0f * kMargin};
+    background.transform().SetPosition({0, kGroundTop + (kDeckInPicture - 0.5f) * 10.0f * kMargin, 0});
     const struct {
         const char* sprite;
         Vec3 at;
