@@ -85,6 +85,8 @@ constexpr Vec2 kSushiStopOffset{1.35f, -1.1f};
 constexpr Vec2 kSushiStopSize{0.3f, 0.9f};
 constexpr Vec3 kTutorialSushi{3.2f, kGroundTop + 0.35f, 0};
 constexpr float kSushiShadow = 0.65f;
+// The hint hand is drawn at this share of its picture's own size.
+constexpr float kHandSize = 0.6f;
 
 // The canvas stands far out in the world: the figures and sparkles that its graphics draw keep their
 // world renderers, and there they are never in the camera's view.
@@ -247,10 +249,11 @@ GameObject& AddNinja(GameObject& level, float x, int rule) {
     GameObject& shadow = SpriteChild(level, "忍者影子", Art("影子"), {x, kShadowY, 0}, kOrderShadow);
     GameObject& smoke = shadow.CreateChild("烟雾");
     smoke.transform().SetLocalPosition({0, 0.1f, 0});
+    // A puff of dust that spreads low along the deck.
     ParticleSystem& dust = AddBurst(
-        smoke, {"烟雾粒子", {0.4f, 0.6f}, {0.6f, 1.4f}, {0.25f, 0.45f}, 160, Color::White().WithAlpha(0.9f), kOrderEffects},
+        smoke, {"烟雾粒子", {0.3f, 0.45f}, {0.5f, 1.1f}, {0.2f, 0.35f}, 180, Color::White().WithAlpha(0.85f), kOrderEffects},
         8, false);
-    dust.gravity = {0, 0.5f};
+    dust.gravity = {0, -1.5f};
     dust.duration = 0.3f;
 
     GameObject& ninja = level.CreateChild("玩家");
@@ -298,6 +301,7 @@ void BuildCatBombLevel(GameObject& root) {
     // The launcher waits under the bottom edge and rises to NinjaLevel::kBulletBedY.
     GameObject& bed = root.CreateChild("发射台");
     bed.transform().SetLocalPosition({0, -6.8f, 0});
+    bed.transform().SetLocalScale({0.6f, 0.6f, 1});
     AddSprite(bed, Art("发射台"), kOrderLauncher, {0.5f, 0.05f});
     level._bulletBed = &bed;
     AddNinja(root, 0, 2);
@@ -320,11 +324,11 @@ void AddCannon(GameObject& level, std::string name, Vec2 at, int style, int minR
 
 void BuildCannonLevel(GameObject& root) {
     AddLevel(root, 3);
-    SpriteChild(root, "城墙", Art("城墙"), {0, 3.75f, 0}, kOrderRampart);
+    SpriteChild(root, "城墙", Art("城墙"), {0, 4.1f, 0}, kOrderRampart);
     // Two cannons aim and fire from the wall; the one between them keeps watch, turning this way and that.
-    AddCannon(root, "炮台1", {-1.9f, 3.05f}, 1, 0, 0, -60);
-    AddCannon(root, "炮台2", {1.9f, 3.05f}, 1, 0, 0, -120);
-    AddCannon(root, "炮台3", {0, 3.05f}, 0, 245, 296, -90);
+    AddCannon(root, "炮台1", {-1.9f, 3.4f}, 1, 0, 0, -60);
+    AddCannon(root, "炮台2", {1.9f, 3.4f}, 1, 0, 0, -120);
+    AddCannon(root, "炮台3", {0, 3.4f}, 0, 245, 296, -90);
     AddNinja(root, 0, 2);
 }
 
@@ -452,6 +456,7 @@ void BuildWorld(engine::Scene& scene, NinjaManager& manager) {
     engine::Sprite glove{"Sprite/Hints/手指"};
     glove.pivot = {37.7f / 190, 1 - 38.7f / 210};
     auto& gloveRenderer = hand.AddComponent<SpriteRenderer>(glove);
+    gloveRenderer.size = Vec2{190, 210} * (kHandSize / 100);
     gloveRenderer.sortingOrder = kOrderHand;
     gloveRenderer.tint = Color::White().WithAlpha(0);
     tutorial.Tips = &hand;
@@ -549,7 +554,8 @@ GameObject& BuildLevelList(GameObject& canvas, UIRefs& ui) {
     RectTransform& panelRt = engine::CreateUIChild(canvas, "选关面板");
     panelRt.StretchToParent();
     GameObject& panel = panelRt.gameObject();
-    ui.listTitle = LanguagePictures(panel, "忍者标题", {0, 760}, {860, 220});
+    // Clear of the pause button at the top right.
+    ui.listTitle = LanguagePictures(panel, "忍者标题", {0, 720}, {720, 184});
 
     RectTransform& listRt = UIChild(panel, "关卡列表", {NinjaScrollRect::kPageX[0], -40}, {2250, 1280});
     GameObject& list = listRt.gameObject();
@@ -587,9 +593,11 @@ void BuildTipsPanel(GameObject& canvas, UIRefs& ui) {
     const char* icons[3] = {"提示图标1", "提示图标2", "提示图标3"};
     for (size_t i = 0; i < 3; ++i) {
         const float y = 250 - static_cast<float>(i) * 210;
-        Picture(panel, std::string("提示图标") + std::to_string(i + 1), Art(icons[i]), {-320, y}, {120, 120});
         engine::Text& line = AddLabel(panel, "提示文字" + std::to_string(i + 1), "", 46, {84, y}, {640, 180});
         line.alignment = engine::TextAlign::Left;
+        // The badge belongs to its line: a line left out goes with its badge.
+        Picture(line.gameObject(), std::string("提示图标") + std::to_string(i + 1), Art(icons[i]), {-404, 0},
+                {110, 110});
         ui.tipsText[i] = &line;
     }
     ui.tips = &PictureButton(panel, "开始", "Sprite/Panels/继续", {0, -400}, {206, 216});
@@ -688,6 +696,9 @@ void BuildNinja(engine::Scene& scene) {
     readyCn.gameObject().SetActive(false);
     readyEn.gameObject().SetActive(false);
 
+    // The result panels cover the pause button.
+    BuildPause(scene, canvas);
+
     ResultPanel win = BuildResultPanel(canvas, "过关界面", "过关遮罩");
     Picture(*win.cover, "过关装饰", Art("过关装饰"), {0, 250}, {720, 560});
     LanguagePair winTitle = LanguagePictures(*win.cover, "过关标题", {0, 640}, {760, 220});
@@ -699,8 +710,6 @@ void BuildNinja(engine::Scene& scene) {
     LanguagePair loseTitle = LanguagePictures(*lose.cover, "失败标题", {0, 640}, {760, 220});
     engine::Button& again = PictureButton(*lose.buttons, "再来一次", "Sprite/Panels/重玩", {150, 0}, {206, 216});
     engine::Button& loseExit = PictureButton(*lose.buttons, "退出", "Sprite/Panels/返回", {-150, 0}, {206, 216});
-
-    BuildPause(scene, canvas);
 
     auto& ui = canvas.AddComponent<NinjaUI>();
     ui.Chinese = {refs.listTitle.chinese, winTitle.chinese, loseTitle.chinese, &readyCn.gameObject()};

@@ -440,29 +440,13 @@ def throwing_star(s, cx, cy, r, fill=STONE_LIGHT):
 
 
 def tips_icons():
+    """Numbered badges before the tips panel's lines (a line that is hidden takes its badge with it)."""
     out = []
-    # 1: drag left and right
-    s = Svg(130, 130)
-    s.circle(65, 65, 60, fill=WHITE, stroke=INK, sw=7)
-    for d in (-1, 1):
-        p = [(65 + d * 24, 46), (65 + d * 48, 64), (65 + d * 24, 82)]
-        s.path(rounded_poly(p, 5), fill=PINK, stroke=INK, sw=6)
-    s.rect(52, 40, 26, 56, rx=13, fill=YELLOW, stroke=INK, sw=6)
-    out.append(s.save(N + "提示图标1"))
-    # 2: swipe up to jump
-    s = Svg(130, 130)
-    s.circle(65, 65, 60, fill=WHITE, stroke=INK, sw=7)
-    p = [(40, 64), (65, 26), (90, 64), (76, 64), (76, 98), (54, 98), (54, 64)]
-    s.path(rounded_poly(p, 6), fill=GRASS, stroke=INK, sw=6)
-    out.append(s.save(N + "提示图标2"))
-    # 3: last out the time
-    s = Svg(130, 130)
-    s.circle(65, 65, 60, fill=WHITE, stroke=INK, sw=7)
-    s.circle(65, 70, 36, fill=YELLOW, stroke=INK, sw=6)
-    s.line(65, 70, 65, 48, stroke=INK, sw=6)
-    s.line(65, 70, 82, 78, stroke=INK, sw=6)
-    s.rect(57, 20, 16, 12, rx=4, fill=INK)
-    out.append(s.save(N + "提示图标3"))
+    for i, (face, dark) in enumerate(((PINK, PINK_DARK), (GRASS, GRASS_DARK), (YELLOW, YELLOW_DARK)), 1):
+        s = Svg(130, 130)
+        round_button(s, 65, 60, 52, face, dark, None, drop=8)
+        langsprites.words(s, str(i), 65, 84, 70, 80, fill=WHITE, outline=INK, ow=12)
+        out.append(s.save(N + f"提示图标{i}"))
     return out
 
 
