@@ -118,6 +118,7 @@ def cannon_pics():
     s = Svg(140, 80)
     s.path(rounded_poly([(10, 22), (112, 12), (112, 68), (10, 58)], 16), fill="#5a6b8c", stroke=INK, sw=8)
     s.rect(106, 6, 26, 68, rx=9, fill="#44536f", stroke=INK, sw=7)
+    s.ellipse(124, 40, 6, 22, fill=INK_DARK)
     s.rect(40, 16, 14, 48, rx=5, fill=YELLOW, stroke=INK, sw=5)
     s.circle(42, 40, 9, fill="#44536f")
     s.path("M20 30 Q60 22 100 22", stroke="#8e9bb8", sw=6)
