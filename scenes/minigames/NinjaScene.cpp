@@ -114,8 +114,8 @@ std::string Art(const std::string& name) {
     return "Sprite/Ninja/" + name;
 }
 std::string LanguageArt(bool chinese, const std::string& name) {
-    return std::string(chinese ? LanguageLocalization::CNSprite : LanguageLocalization::ENGSprite) + "/Ninja/" +
-           name;
+    return std::string(chinese ? LanguageLocalization::CNSprite : LanguageLocalization::ENGSprite) +
+           "/Ninja/" + name;
 }
 
 SpriteRenderer& AddSprite(GameObject& obj, const std::string& sprite, int order, Vec2 pivot = {0.5f, 0.5f}) {
@@ -250,9 +250,15 @@ GameObject& AddNinja(GameObject& level, float x, int rule) {
     GameObject& smoke = shadow.CreateChild("烟雾");
     smoke.transform().SetLocalPosition({0, 0.1f, 0});
     // A puff of dust that spreads low along the deck.
-    ParticleSystem& dust = AddBurst(
-        smoke, {"烟雾粒子", {0.3f, 0.45f}, {0.5f, 1.1f}, {0.2f, 0.35f}, 180, Color::White().WithAlpha(0.85f), kOrderEffects},
-        8, false);
+    ParticleSystem& dust = AddBurst(smoke,
+                                    {"烟雾粒子",
+                                     {0.3f, 0.45f},
+                                     {0.5f, 1.1f},
+                                     {0.2f, 0.35f},
+                                     180,
+                                     Color::White().WithAlpha(0.85f),
+                                     kOrderEffects},
+                                    8, false);
     dust.gravity = {0, -1.5f};
     dust.duration = 0.3f;
 
@@ -311,7 +317,9 @@ void AddCannon(GameObject& level, std::string name, Vec2 at, int style, int minR
     GameObject& cannon = level.CreateChild(std::move(name));
     cannon.transform().SetLocalPosition({at.x, at.y, 0});
     cannon.transform().SetLocalEulerAngles({0, 0, turn});
-    cannon.CreateChild("炮管").AddComponent<engine::SkeletonFigure>("Figures/NinjaCannon").SetSortingOrder(kOrderCannon);
+    cannon.CreateChild("炮管")
+        .AddComponent<engine::SkeletonFigure>("Figures/NinjaCannon")
+        .SetSortingOrder(kOrderCannon);
     auto& c = cannon.AddComponent<NinjaCannon>();
     c._style = style;
     c._minRan = minRan;
@@ -383,21 +391,22 @@ void BuildWarning(GameObject& root) {
 }
 
 void BuildBurst(GameObject& root) {
-    AddBurst(root, {"星星粒子", {0.5f, 0.9f}, {2, 4}, {0.2f, 0.4f}, 360, Color::White(), kOrderEffects}, 18, true)
+    AddBurst(root, {"星星粒子", {0.5f, 0.9f}, {2, 4}, {0.2f, 0.4f}, 360, Color::White(), kOrderEffects}, 18,
+             true)
         .gravity = {0, -3};
 }
 
 void BuildExplosion(GameObject& root) {
-    ParticleSystem& fire =
-        AddBurst(root, {"爆炸粒子", {0.35f, 0.6f}, {1.5f, 3.5f}, {0.35f, 0.7f}, 360, Color::White(), kOrderEffects}, 16,
-                 false);
+    ParticleSystem& fire = AddBurst(
+        root, {"爆炸粒子", {0.35f, 0.6f}, {1.5f, 3.5f}, {0.35f, 0.7f}, 360, Color::White(), kOrderEffects},
+        16, false);
     fire.shapeRadius = 0.15f;
     root.AddComponent<DestroyFinishedParticles>();
 }
 
 void BuildTrail(GameObject& root) {
-    ParticleSystem& sparkles =
-        AddParticles(root, {"拖尾粒子", {0.3f, 0.45f}, {0.1f, 0.4f}, {0.18f, 0.32f}, 360, Color::White(), kOrderTrail});
+    ParticleSystem& sparkles = AddParticles(
+        root, {"拖尾粒子", {0.3f, 0.45f}, {0.1f, 0.4f}, {0.18f, 0.32f}, 360, Color::White(), kOrderTrail});
     sparkles.rate = 45;
 }
 
@@ -405,8 +414,9 @@ void BuildUnlockSparkles(GameObject& root) {
     RectTransform& rt = RectTransform::Of(root);
     rt.SetSizeDelta({10, 10});
     // In reference units: the system simulates in the button's canvas space.
-    ParticleSystem& ps = AddBurst(
-        root, {"星星粒子", {0.6f, 0.9f}, {350, 650}, {40, 80}, 360, Color::White(), kOrderEffects}, 30, false);
+    ParticleSystem& ps =
+        AddBurst(root, {"星星粒子", {0.6f, 0.9f}, {350, 650}, {40, 80}, 360, Color::White(), kOrderEffects},
+                 30, false);
     ps.simulationSpace = engine::ParticleSpace::Local;
     ps.gravity = {0, -600};
     root.AddComponent<UIParticles>();
@@ -498,7 +508,8 @@ engine::Image& Cover(GameObject& parent, std::string name, float alpha, bool blo
 }
 
 /// A figure drawn on the canvas at 100 reference units a figure unit.
-engine::SkeletonFigure& UIFigure(GameObject& parent, std::string name, const std::string& figure, Vec2 position) {
+engine::SkeletonFigure& UIFigure(GameObject& parent, std::string name, const std::string& figure,
+                                 Vec2 position) {
     RectTransform& rt = UIChild(parent, std::move(name), position, {10, 10});
     rt.transform().SetLocalScale({100, 100, 100});
     auto& f = rt.gameObject().AddComponent<engine::SkeletonFigure>(figure);
@@ -632,7 +643,8 @@ void BuildPause(engine::Scene& scene, GameObject& canvas) {
     GameObject& own = ownRt.gameObject();
     auto& pause = own.AddComponent<NinjaPause>();
 
-    engine::Button& pauseButton = PictureButton(own, "暂停按钮", "Sprite/Panels/暂停按钮", {-100, -100}, {148, 158});
+    engine::Button& pauseButton =
+        PictureButton(own, "暂停按钮", "Sprite/Panels/暂停按钮", {-100, -100}, {148, 158});
     RectTransform& pauseRt = RectTransform::Of(pauseButton.gameObject());
     pauseRt.SetAnchors({1, 1}, {1, 1});
     pauseRt.SetAnchoredPosition({-100, -100});
@@ -642,30 +654,35 @@ void BuildPause(engine::Scene& scene, GameObject& canvas) {
     RectTransform& backdropRt = engine::CreateUIChild(own, "暂停遮罩");
     backdropRt.StretchToParent();
     backdropRt.SetSizeDelta({0, 2 * NinjaPause::kShownY});
-    auto& backdrop = backdropRt.gameObject().AddComponent<engine::Image>(engine::Sprite{"Sprite/Panels/遮罩"});
+    auto& backdrop =
+        backdropRt.gameObject().AddComponent<engine::Image>(engine::Sprite{"Sprite/Panels/遮罩"});
     backdrop.SetColor(Color::White().WithAlpha(0));
     // Shown while the game is paused: the panel is modal from then until it goes.
     engine::ModalPanel::Of(backdropRt.gameObject());
     backdropRt.gameObject().SetActive(false);
     pause._images[0] = &backdrop;
 
-    engine::Image& board =
-        Picture(own, "暂停面板", "Sprite/Panels/暂停面板", {NinjaPause::kAway, -NinjaPause::kShownY}, {1000, 640}, true);
+    engine::Image& board = Picture(own, "暂停面板", "Sprite/Panels/暂停面板",
+                                   {NinjaPause::kAway, -NinjaPause::kShownY}, {1000, 640}, true);
     // Named as its language picture, which UI_LanguageMgr shows in the current language.
-    engine::Image& title = Picture(board.gameObject(), "暂停标题",
-                                   std::string(LanguageLocalization::CNSprite) + "/UI/暂停标题", {0, 250}, {460, 110});
+    engine::Image& title =
+        Picture(board.gameObject(), "暂停标题", std::string(LanguageLocalization::CNSprite) + "/UI/暂停标题",
+                {0, 250}, {460, 110});
     auto& titleLanguage = scene.CreateObject("暂停标题图片").AddComponent<UI_LanguageMgr>();
     titleLanguage._imgs.emplace_back(&title);
     pause._images[1] = &board;
-    engine::SkeletonFigure& resting = UIFigure(board.gameObject(), "暂停动画", "Figures/NinjaPause", {0, 470});
+    engine::SkeletonFigure& resting =
+        UIFigure(board.gameObject(), "暂停动画", "Figures/NinjaPause", {0, 470});
     resting.gameObject().SetActive(false);
     pause._pauseDB = &resting;
 
     RectTransform& buttons = UIChild(own, "按钮组", {0, NinjaPause::kAway}, {700, 240});
     // At the shown place (kButtonsShownY) the buttons sit on the board.
     const float y = -NinjaPause::kShownY - NinjaPause::kButtonsShownY - 60;
-    pause._continuebtn = &PictureButton(buttons.gameObject(), "继续", "Sprite/Panels/继续", {-150, y}, {206, 216});
-    pause._returnbtn = &PictureButton(buttons.gameObject(), "返回", "Sprite/Panels/返回", {150, y}, {206, 216});
+    pause._continuebtn =
+        &PictureButton(buttons.gameObject(), "继续", "Sprite/Panels/继续", {-150, y}, {206, 216});
+    pause._returnbtn =
+        &PictureButton(buttons.gameObject(), "返回", "Sprite/Panels/返回", {150, y}, {206, 216});
 }
 
 void BuildNinja(engine::Scene& scene) {
@@ -692,7 +709,8 @@ void BuildNinja(engine::Scene& scene) {
     engine::SkeletonFigure& versus = UIFigure(canvas, "对战", "Figures/NinjaVersus", {0, 120});
     versus.gameObject().SetActive(false);
     engine::SkeletonFigure& readyCn = UIFigure(canvas, "准备开始_中文", "Figures/NinjaReadyGoCN", {0, 120});
-    engine::SkeletonFigure& readyEn = UIFigure(canvas, "准备开始_English", "Figures/NinjaReadyGoEN", {0, 120});
+    engine::SkeletonFigure& readyEn =
+        UIFigure(canvas, "准备开始_English", "Figures/NinjaReadyGoEN", {0, 120});
     readyCn.gameObject().SetActive(false);
     readyEn.gameObject().SetActive(false);
 
@@ -703,13 +721,16 @@ void BuildNinja(engine::Scene& scene) {
     Picture(*win.cover, "过关装饰", Art("过关装饰"), {0, 250}, {720, 560});
     LanguagePair winTitle = LanguagePictures(*win.cover, "过关标题", {0, 640}, {760, 220});
     engine::Button& next = PictureButton(*win.buttons, "下一关", Art("下一关"), {150, 0}, {206, 216});
-    engine::Button& winExit = PictureButton(*win.buttons, "退出", "Sprite/Panels/返回", {-150, 0}, {206, 216});
+    engine::Button& winExit =
+        PictureButton(*win.buttons, "退出", "Sprite/Panels/返回", {-150, 0}, {206, 216});
 
     ResultPanel lose = BuildResultPanel(canvas, "失败界面", "失败遮罩");
     Picture(*lose.cover, "失败装饰", Art("失败装饰"), {0, 250}, {620, 520});
     LanguagePair loseTitle = LanguagePictures(*lose.cover, "失败标题", {0, 640}, {760, 220});
-    engine::Button& again = PictureButton(*lose.buttons, "再来一次", "Sprite/Panels/重玩", {150, 0}, {206, 216});
-    engine::Button& loseExit = PictureButton(*lose.buttons, "退出", "Sprite/Panels/返回", {-150, 0}, {206, 216});
+    engine::Button& again =
+        PictureButton(*lose.buttons, "再来一次", "Sprite/Panels/重玩", {150, 0}, {206, 216});
+    engine::Button& loseExit =
+        PictureButton(*lose.buttons, "退出", "Sprite/Panels/返回", {-150, 0}, {206, 216});
 
     auto& ui = canvas.AddComponent<NinjaUI>();
     ui.Chinese = {refs.listTitle.chinese, winTitle.chinese, loseTitle.chinese, &readyCn.gameObject()};

@@ -52,8 +52,8 @@ void NinjaFruit::Bounce(float dt) {
         _ySpeed = -_ySpeed;
         p.y += static_cast<float>(_ySpeed) * kYNudge;
         if (art != nullptr) {
-            engine::Tweens::LocalRotate(art->transform(), {0, 0, _xSpeed * (static_cast<float>(_ySpeed) * kTilt)},
-                                        kTiltTime);
+            engine::Tweens::LocalRotate(art->transform(),
+                                        {0, 0, _xSpeed * (static_cast<float>(_ySpeed) * kTilt)}, kTiltTime);
         }
     }
     if ((p.x > kSide && _xSpeed > 0) || (p.x < -kSide && _xSpeed < 0)) {

@@ -44,12 +44,13 @@ void NinjaLevel::SetStartLevel(float time, int maxEnemy) {
                 break;
             }
             engine::Weak<NinjaLevel> self(this);
-            engine::Tweens::LocalMoveY(bed->transform(), kBulletBedY, kBulletBedRise).OnComplete([self, time] {
-                if (NinjaLevel* level = self.Get()) {
-                    level->StartRoutine(level->Repeat(std::max(0.0f, time - kCatBombLead), time,
-                                                      [level] { level->CreateLevel2Fruit(); }));
-                }
-            });
+            engine::Tweens::LocalMoveY(bed->transform(), kBulletBedY, kBulletBedRise)
+                .OnComplete([self, time] {
+                    if (NinjaLevel* level = self.Get()) {
+                        level->StartRoutine(level->Repeat(std::max(0.0f, time - kCatBombLead), time,
+                                                          [level] { level->CreateLevel2Fruit(); }));
+                    }
+                });
             break;
         }
         case 3: {
@@ -76,8 +77,8 @@ engine::Routine NinjaLevel::Repeat(float first, float every, std::function<void(
 void NinjaLevel::CreateLevel1Fruit() {
     engine::Random& random = engine().random();
     const float side = random.Range(0, 2) == 0 ? -1.0f : 1.0f;
-    if (engine::GameObject* warning = engine().Instantiate(_warning, {kWarningX * side, kWarningY, 0},
-                                                           engine::Quat::Identity())) {
+    if (engine::GameObject* warning =
+            engine().Instantiate(_warning, {kWarningX * side, kWarningY, 0}, engine::Quat::Identity())) {
         warning->transform().SetLocalScale({-side, 1, 1});
     }
     engine::GameObject* sushi = engine().Instantiate(_fruit, &gameObject());
@@ -98,7 +99,8 @@ void NinjaLevel::CreateLevel1Fruit() {
 void NinjaLevel::CreateLevel2Fruit() {
     engine::GameObject* bed = _bulletBed.Get();
     if (bed != nullptr) {
-        engine::Tweens::ShakePosition(bed->transform(), kBulletBedShake, kBulletBedShakeStrength, 10, 90, true);
+        engine::Tweens::ShakePosition(bed->transform(), kBulletBedShake, kBulletBedShakeStrength, 10, 90,
+                                      true);
     }
     ++_count;
     if (_count > _maxEnemy) {

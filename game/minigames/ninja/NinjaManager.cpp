@@ -146,7 +146,8 @@ void NinjaManager::Update() {
         return;
     }
     const engine::Input& input = engine().input();
-    const engine::Vec3 at = engine::ScreenToWorld(engine(), input.mousePosition(), 0) + engine::Vec3{0, 0, 10};
+    const engine::Vec3 at =
+        engine::ScreenToWorld(engine(), input.mousePosition(), 0) + engine::Vec3{0, 0, 10};
     if (input.GetMouseButtonDown() && !drag) {
         drag = engine().Instantiate(_drag, at, engine::Quat::Identity());
     }

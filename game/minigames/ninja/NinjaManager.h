@@ -16,11 +16,11 @@ class NinjaManager : public engine::Component {
 public:
     /// One row of the level table, for level buttons 0 to 8.
     struct LevelSetting {
-        float duration;        // seconds the ninja must survive
-        int templateIndex;     // 0 sushi, 1 cat bombs, 2 cannons
-        float time;            // spawn (or firing) interval, seconds
-        int maxEnemy;          // cat bombs that come out at most
-        const char* versus;    // the versus animation that opens it
+        float duration;      // seconds the ninja must survive
+        int templateIndex;   // 0 sushi, 1 cat bombs, 2 cannons
+        float time;          // spawn (or firing) interval, seconds
+        int maxEnemy;        // cat bombs that come out at most
+        const char* versus;  // the versus animation that opens it
     };
     static const std::array<LevelSetting, 9> kLevels;
 

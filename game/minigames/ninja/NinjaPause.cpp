@@ -61,14 +61,14 @@ void NinjaPause::Pause() {
             return;
         }
         // The buttons arrive last; the game freezes once they are there.
-        pause->_pausing.push_back(
-            engine::Tweens::LocalMoveY(proceed->gameObject().parent()->transform(), kButtonsShownY, kButtonsSlide)
-                .OnComplete([self] {
-                    NinjaPause* p = self.Get();
-                    if (p != nullptr && p->_timescale) {
-                        p->engine().SetTimeScale(0);
-                    }
-                }));
+        pause->_pausing.push_back(engine::Tweens::LocalMoveY(proceed->gameObject().parent()->transform(),
+                                                             kButtonsShownY, kButtonsSlide)
+                                      .OnComplete([self] {
+                                          NinjaPause* p = self.Get();
+                                          if (p != nullptr && p->_timescale) {
+                                              p->engine().SetTimeScale(0);
+                                          }
+                                      }));
         if (engine::Image* backdrop = pause->_images[0].Get()) {
             backdrop->gameObject().SetActive(true);
             pause->_pausing.push_back(engine::Tweens::Fade(*backdrop, kBackdropAlpha, kFade));
@@ -163,7 +163,8 @@ void NinjaPause::Update() {
     }
     float at = _time;
     if (duration > 0) {
-        at = count == 0 || _time < duration * static_cast<float>(count) ? std::fmod(_time, duration) : duration;
+        at = count == 0 || _time < duration * static_cast<float>(count) ? std::fmod(_time, duration)
+                                                                        : duration;
     }
     figure->PoseAt("Idle", at);
 }

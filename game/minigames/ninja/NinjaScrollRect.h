@@ -15,7 +15,9 @@ class ScrollRect;
 
 /// Pages the ninja level list three pages wide, by the arrows or by dragging, and remembers where the list
 /// stood for the rest of the run.
-class NinjaScrollRect : public engine::Component, public engine::BeginDragHandler, public engine::DragHandler {
+class NinjaScrollRect : public engine::Component,
+                        public engine::BeginDragHandler,
+                        public engine::DragHandler {
 public:
     /// Local x of the list with page 0, 1, 2 in view (reference units), and the seconds a step takes.
     static constexpr float kPageX[3] = {750, 0, -750};

@@ -19,8 +19,8 @@ public:
     static inline bool TipsBool = true;
 
     /// Editor-set.
-    engine::Weak<engine::GameObject> Tips;  // the hint hand
-    std::string TipsLevel;                  // the tutorial's playfield template
+    engine::Weak<engine::GameObject> Tips;         // the hint hand
+    std::string TipsLevel;                         // the tutorial's playfield template
     engine::Weak<engine::CircleCollider2D> _goal;  // the goal's solid circle, on only once the sushi waits
 
     /// The live playfield.

@@ -123,7 +123,8 @@ void NinjaUI::Start() {
     bind(_exitBtn1, &NinjaUI::OnExit);
     bind(_nextBtn, &NinjaUI::OnNext);
     bind(_tips, &NinjaUI::OnTipsButton);
-    for (const auto& [button, cover] : {std::pair{&_nextBtn, "过关遮罩"}, std::pair{&_againBtn, "失败遮罩"}}) {
+    for (const auto& [button, cover] :
+         {std::pair{&_nextBtn, "过关遮罩"}, std::pair{&_againBtn, "失败遮罩"}}) {
         engine::GameObject* panel = PanelOf(*button);
         if (panel == nullptr) {
             continue;
@@ -225,11 +226,12 @@ void NinjaUI::ChooseLevel(int index, float duration) {
         return;
     }
     engine::Weak<NinjaUI> self(this);
-    engine::Tweens::PunchRotation(button->transform(), kPunch, kPunchTime, 10, 1).OnComplete([self, index, duration] {
-        if (NinjaUI* ui = self.Get()) {
-            ui->AfterChoice(index, duration);
-        }
-    });
+    engine::Tweens::PunchRotation(button->transform(), kPunch, kPunchTime, 10, 1)
+        .OnComplete([self, index, duration] {
+            if (NinjaUI* ui = self.Get()) {
+                ui->AfterChoice(index, duration);
+            }
+        });
 }
 
 void NinjaUI::AfterChoice(int index, float duration) {

@@ -1,8 +1,8 @@
 #include "game/minigames/ninja/NinjaWarning.h"
 
+#include "engine/core/Engine.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
-#include "engine/core/Engine.h"
 
 void NinjaWarning::Start() {
     engine().Destroy(gameObject(), kLifetime);

@@ -56,14 +56,14 @@ protected:
 TEST_F(NinjaActors, DragsMoveTurnAndJumpByTheirRules) {
     const struct {
         int rule;
-        float a;       // the pointer's x movement in one frame
-        float dy;      // and its y movement
-        float move;    // how far that sets the target
-        float scaleX;  // the ninja's x scale after it (it faces left at 0.5)
+        float a;           // the pointer's x movement in one frame
+        float dy;          // and its y movement
+        float move;        // how far that sets the target
+        float scaleX;      // the ninja's x scale after it (it faces left at 0.5)
         const char* jump;  // the jump's effect, or null
     } rows[] = {
-        {1, 0.25f, 0, 2.5f, -0.5f, nullptr},   // 0.2 to 0.3 passes unchanged
-        {1, 0.35f, 0, 2.0f, -0.5f, nullptr},   // past 0.3 counts as 0.2
+        {1, 0.25f, 0, 2.5f, -0.5f, nullptr},  // 0.2 to 0.3 passes unchanged
+        {1, 0.35f, 0, 2.0f, -0.5f, nullptr},  // past 0.3 counts as 0.2
         {1, -0.35f, 0, -2.0f, 0.5f, nullptr},
         {1, 0.03f, 0.2f, 0.3f, 0.5f, "小跳"},  // too small to turn, still moves the target
         {1, -0.2f, 0.2f, -2.0f, 0.5f, "大跳"},
@@ -75,8 +75,8 @@ TEST_F(NinjaActors, DragsMoveTurnAndJumpByTheirRules) {
         const float x = ninja.transform().localPosition().x;
         ninja._startPos = {x, -1};
         ninja.DragStep(ninja._startPos + engine::Vec2{row.a, row.dy});
-        const std::string what = std::to_string(row.a) + "," + std::to_string(row.dy) + " rule " +
-                                 std::to_string(row.rule);
+        const std::string what =
+            std::to_string(row.a) + "," + std::to_string(row.dy) + " rule " + std::to_string(row.rule);
         EXPECT_NEAR(ninja._point.x - x, row.move, 1e-4) << what;
         EXPECT_FLOAT_EQ(ninja.transform().localScale().x, row.scaleX) << what;
         EXPECT_EQ(!ninja._isJump, row.jump != nullptr) << what;
@@ -138,7 +138,8 @@ TEST_F(NinjaActors, ANinjaThatMayNotTakeInputIgnoresADrag) {
         }
         ReleaseAt(Screen(at + engine::Vec2{1, 0}));
         Seconds(0.6);
-        EXPECT_NEAR(ninja.transform().position().x, x, why == Why::Hit ? 3.0f : 1e-4f) << static_cast<int>(why);
+        EXPECT_NEAR(ninja.transform().position().x, x, why == Why::Hit ? 3.0f : 1e-4f)
+            << static_cast<int>(why);
         if (why == Why::Hit) {
             // Thrown off by the hit, never steered: it flies away from the enemy on its right.
             EXPECT_LT(ninja.transform().position().x, x);

@@ -150,7 +150,8 @@ protected:
             return player->GetComponent<NinjaPlayer>();
         }
         engine::GameObject* tips = Manager().Tips.Get();
-        engine::GameObject* field = tips != nullptr ? tips->GetComponent<NinjaTips>()->_tipsLevel.Get() : nullptr;
+        engine::GameObject* field =
+            tips != nullptr ? tips->GetComponent<NinjaTips>()->_tipsLevel.Get() : nullptr;
         engine::GameObject* player = field != nullptr ? field->FindChild("玩家") : nullptr;
         return player != nullptr ? player->GetComponent<NinjaPlayer>() : nullptr;
     }

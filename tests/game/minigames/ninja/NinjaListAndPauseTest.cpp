@@ -27,9 +27,9 @@ TEST_F(NinjaListAndPause, ArrowStepsStayOnTheThreePagesAndWaitForTheirSlide) {
         int page;
         float x;
     } cases[] = {
-        {0, "R", 0.5, 0, 750},   {0, "L", 0.5, 1, 0},      {0, "LL", 0.1, 1, 0},
-        {0, "LL", 0.5, 2, -750}, {2, "L", 0.5, 2, -750},   {2, "RR", 0.5, 0, 750},
-        {1, "RL", 0.1, 1, 0},  // steps of the two kinds wait only for their own kind
+        {0, "R", 0.5, 0, 750},  {0, "L", 0.5, 1, 0},    {0, "LL", 0.1, 1, 0}, {0, "LL", 0.5, 2, -750},
+        {2, "L", 0.5, 2, -750}, {2, "RR", 0.5, 0, 750}, {1, "RL", 0.1, 1, 0},  // steps of the two kinds wait
+                                                                               // only for their own kind
     };
     for (const auto& c : cases) {
         NewRun();
@@ -53,7 +53,8 @@ TEST_F(NinjaListAndPause, ArrowStepsStayOnTheThreePagesAndWaitForTheirSlide) {
         // The arrow towards a missing page is hidden; the current page's dot is the big one.
         EXPECT_EQ(Active("上一页"), c.page != 0) << what;
         EXPECT_EQ(Active("下一页"), c.page != 2) << what;
-        EXPECT_NEAR(List()._pagesPos[static_cast<size_t>(c.page)]->transform().localScale().x, 1.5f, 1e-3) << what;
+        EXPECT_NEAR(List()._pagesPos[static_cast<size_t>(c.page)]->transform().localScale().x, 1.5f, 1e-3)
+            << what;
     }
 }
 
