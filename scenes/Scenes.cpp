@@ -5,6 +5,7 @@
 #include "scenes/TestLevelScene.h"
 #include "scenes/TestMiniGameScene.h"
 #include "scenes/levels/FoodHealthScene.h"
+#include "scenes/minigames/NinjaScene.h"
 #include "scenes/minigames/ShotGameScene.h"
 #include "scenes/prefabs/Hints.h"
 #include "scenes/prefabs/LevelFrame.h"
@@ -20,6 +21,7 @@ void RegisterAllScenes(engine::Engine& engine) {
     RegisterEntranceScene(engine);
     RegisterLevelSelectScene(engine);
     RegisterFoodHealthScene(engine);
+    RegisterNinjaScene(engine);
     RegisterTestLevelScene(engine);
     RegisterTestMiniGameScene(engine);
     RegisterShotGameScene(engine);
