@@ -19,4 +19,5 @@ public:
     static constexpr const char* TAG_TRASH = "Trash";            // not used by any level
     static constexpr const char* TAG_BLOTPOINT = "Blotpoint";    // tooth-brushing level
     static constexpr const char* TAG_MOUTHWASH = "Mouthwash";    // tooth-brushing level
+    static constexpr const char* TAG_STAIN = "Stain";            // the stroke drawer's stain wiper
 };
