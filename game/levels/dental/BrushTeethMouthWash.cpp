@@ -7,15 +7,15 @@
 #include "game/audio/AudioManager.h"
 #include "game/core/TagsManager.h"
 #include "game/core/WaitToDoSomething.h"
-#include "game/levels/dental/BrushTeethHint.h"
+#include "game/hints/ToolClickHint.h"
 #include "game/levels/dental/BrushTeethOralCavity.h"
 
 void BrushTeethMouthWash::OnEnable() {
-    brushhint::Show(gameObject());
+    ToolClickHint::Show(gameObject(), kHintHeight);
 }
 
 void BrushTeethMouthWash::OnMouseDown() {
-    brushhint::Remove(gameObject());
+    ToolClickHint::Remove(gameObject());
     engine::Log::Info("拿起漱口杯");
 }
 

@@ -9,6 +9,8 @@ class BrushTeethMouthWash : public MoveItemBase {
 public:
     /// Seconds from the cup reaching the mouth to the rinsing sound.
     static constexpr float kRinseSoundDelay = 0.3f;
+    /// Height of the click mark above the tool's origin, world units.
+    static constexpr float kHintHeight = 2.0f;
 
 protected:
     void OnEnable() override;

@@ -14,7 +14,7 @@
 #include "game/core/TagsManager.h"
 #include "game/hints/MaskManager.h"
 #include "game/hints/StepDiagram.h"
-#include "game/levels/dental/BrushTeethHint.h"
+#include "game/hints/ToolClickHint.h"
 
 void BrushTeethToothBrush::Start() {
     if (engine::GameObject* figure = gameObject().FindChild("牙刷")) {
@@ -23,7 +23,7 @@ void BrushTeethToothBrush::Start() {
 }
 
 void BrushTeethToothBrush::OnEnable() {
-    brushhint::Show(gameObject());
+    ToolClickHint::Show(gameObject(), kHintHeight);
 }
 
 void BrushTeethToothBrush::OnDestroy() {
@@ -61,8 +61,9 @@ void BrushTeethToothBrush::Update() {
         return;
     }
     const engine::Input& input = engine().input();
-    if (input.GetMouseButtonDown() && _blotbool) {
-        brushhint::Remove(gameObject());
+    // A press on an open pause panel is the panel's, not a brush stroke.
+    if (input.GetMouseButtonDown() && _blotbool && !input.modalOpen()) {
+        ToolClickHint::Remove(gameObject());
         engine::Log::Info("开始刷牙");
         SendColumn();
         SetBrushing(true);

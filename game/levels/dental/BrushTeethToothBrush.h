@@ -21,6 +21,8 @@ public:
     static constexpr int kContactsPerColumn = 6;
     /// Progress bar gain per counted contact.
     static constexpr float kMaskStep = 0.027f;
+    /// Height of the click mark above the tool's origin, world units.
+    static constexpr float kHintHeight = 2.0f;
 
     /// Stain contacts in the current column, 0 to 5.
     int _blotcount = 0;

@@ -15,7 +15,7 @@
 #include "game/core/TagsManager.h"
 #include "game/core/WaitToDoSomething.h"
 #include "game/hints/StepDiagram.h"
-#include "game/levels/dental/BrushTeethHint.h"
+#include "game/hints/ToolClickHint.h"
 #include "game/levels/dental/BrushTeethOralCavity.h"
 
 void BrushTeethTweezers::Start() {
@@ -26,7 +26,7 @@ void BrushTeethTweezers::Start() {
 }
 
 void BrushTeethTweezers::OnEnable() {
-    brushhint::Show(gameObject());
+    ToolClickHint::Show(gameObject(), kHintHeight);
 }
 
 void BrushTeethTweezers::Hold(bool held) {
@@ -39,7 +39,7 @@ void BrushTeethTweezers::Hold(bool held) {
 }
 
 void BrushTeethTweezers::OnMouseDown() {
-    brushhint::Remove(gameObject());
+    ToolClickHint::Remove(gameObject());
     if (_whether) {
         engine::Log::Info("拿起镊子");
     }
@@ -74,7 +74,7 @@ void BrushTeethTweezers::OnTriggerEnter2D(engine::Collider2D& other) {
     engine::Log::Info("夹起菜渣");
     if (engine::GameObject* trash = _Trash.Get()) {
         trash->SetActive(true);
-        brushhint::Show(*trash);
+        ToolClickHint::Show(*trash, kHintHeight);
     }
     if (engine::GameObject* holder = other.gameObject().parent()) {
         holder->SetActive(false);

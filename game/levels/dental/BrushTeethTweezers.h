@@ -26,6 +26,8 @@ public:
     static constexpr float kMoveSeconds = 0.5f;
     static constexpr float kTrashSoundDelay = 1.5f;
     static constexpr float kStepDelay = 2.0f;
+    /// Height of the click mark above the tool's origin, world units.
+    static constexpr float kHintHeight = 2.0f;
 
     /// Editor-set: offset from the picked remains to where the tweezers park (over the trash can).
     engine::Vec3 x{0, 0, 0};

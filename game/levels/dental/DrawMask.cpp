@@ -49,7 +49,7 @@ void DrawMask::OnToothBrushDrawMask(const MessageEntity* msg) {
 }
 
 bool DrawMask::MayDraw() const {
-    if (!hasColumn_) {
+    if (!hasColumn_ || engine().input().modalOpen()) {
         return false;
     }
     if (!hasHandler_) {

@@ -22,7 +22,8 @@ class MessageEntity;
 /// layer's object layer). The pool grows only when a frame needs more stamps than any frame before.
 ///
 /// Nothing is drawn before the first column arrives, nor while the handler (when one is set) is hidden,
-/// so no stroke paints before the brush is out or after it is put away.
+/// so no stroke paints before the brush is out or after it is put away; nor while a modal panel (the
+/// pause panel) is open.
 class DrawMask : public engine::Component {
 public:
     static constexpr MsgKey kMessage = MsgKeys::OnToothBrushDrawMask;
