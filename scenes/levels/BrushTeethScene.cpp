@@ -64,7 +64,8 @@ constexpr int kOrderMouth = 5;
 constexpr int kOrderStains = 6;
 constexpr int kOrderFoam = 7;
 constexpr int kOrderRemains = 8;
-constexpr int kOrderTools = 12;  // tweezers, trash can, cup at rest (a held cup draws at 10, see MoveItemBase)
+constexpr int kOrderTools =
+    12;  // tweezers, trash can, cup at rest (a held cup draws at 10, see MoveItemBase)
 constexpr int kOrderBrush = 20;
 constexpr int kOrderSparkles = 30;
 
@@ -75,9 +76,9 @@ constexpr Vec3 kBeans[3] = {{-1.2f, -2.0f, 0}, {-1.6f, -2.02f, 0}, {-0.8f, -2.02
 constexpr Vec3 kOkStart{11.0f, -2.6f, 0};  // off the right edge; it slides to x 7
 
 // --- the tool tray -----------------------------------------------------------------------------------
-constexpr Vec3 kTweezersAt{5.6f, 2.3f, 0};
-constexpr Vec3 kTrashAt{5.7f, -3.45f, 0};
-constexpr Vec3 kParkAt{5.45f, -2.15f, 0};  // where the tweezers' tip drops the remains into the can
+constexpr Vec3 kTweezersAt{5.7f, 2.3f, 0};
+constexpr Vec3 kTrashAt{5.9f, -3.45f, 0};
+constexpr Vec3 kParkAt{5.85f, -2.15f, 0};  // where the tweezers' tip drops the remains into the can
 constexpr Vec3 kCupAt{7.1f, -0.7f, 0};
 constexpr Vec3 kProgressAt{-7.0f, 4.35f, 0};
 
@@ -149,7 +150,8 @@ GameObject& BuildToothpaste(engine::Scene& scene) {
     Sprite(stage, "牙刷", "牙刷平放", kBrushLyingAt, 2);
     std::array<GameObject*, 3> beans{};
     for (int i = 0; i < 3; ++i) {
-        GameObject& bean = Sprite(stage, "牙膏豆" + std::to_string(i + 1), "牙膏豆", kBeans[i], 6, {0.5f, 0.06f});
+        GameObject& bean =
+            Sprite(stage, "牙膏豆" + std::to_string(i + 1), "牙膏豆", kBeans[i], 6, {0.5f, 0.06f});
         bean.transform().SetLocalScale(Vec3::One() * (0.9f + 0.1f * static_cast<float>(i)));
         bean.SetActive(false);
         beans[static_cast<std::size_t>(i)] = &bean;
@@ -182,22 +184,17 @@ GameObject& BuildToothpaste(engine::Scene& scene) {
 
 GameObject& BuildTweezersStage(GameObject& mouth) {
     GameObject& stage = mouth.CreateChild("夹菜渣");
-    // The remains wedged in the open mouth's lower teeth: a leaf and a grain, picked together.
+    // The remains wedged in the open mouth's lower teeth: a leaf with a grain of rice beside it, one piece
+    // to pick (its collider takes in both).
     GameObject& remains = stage.CreateChild("菜渣");
-    const float lowerTop = -0.03f - kJawOpen;
-    const struct {
-        const char* name;
-        const char* picture;
-        Vec3 at;
-        float radius;
-    } pieces[] = {{"菜叶", "菜叶", OnMouth(-1.5f, lowerTop - 0.12f), 0.4f},
-                  {"饭粒", "饭粒", OnMouth(-0.95f, lowerTop - 0.18f), 0.3f}};
-    for (const auto& p : pieces) {
-        GameObject& piece = Sprite(remains, p.name, p.picture, p.at, kOrderRemains);
-        piece.SetTag(TagsManager::TAG_DREGS);
-        piece.SetLayer(kNoPointerLayer);
-        piece.AddComponent<engine::CircleCollider2D>(p.radius).SetTrigger(true);
-    }
+    const Vec3 leafAt = OnMouth(-1.5f, -0.03f - kJawOpen - 0.12f);
+    GameObject& leaf = Sprite(remains, "菜叶", "菜叶", leafAt, kOrderRemains);
+    leaf.SetTag(TagsManager::TAG_DREGS);
+    leaf.SetLayer(kNoPointerLayer);
+    auto& pick = leaf.AddComponent<engine::CircleCollider2D>(0.45f);
+    pick.SetOffset({0.12f, 0});
+    pick.SetTrigger(true);
+    Sprite(leaf, "饭粒", "饭粒", leafAt + Vec3{0.38f, -0.06f, 0}, kOrderRemains);
 
     GameObject& trash = Sprite(stage, "垃圾桶", "垃圾桶", kTrashAt, kOrderTools);
     trash.SetActive(false);
@@ -205,12 +202,12 @@ GameObject& BuildTweezersStage(GameObject& mouth) {
     GameObject& tool = stage.CreateChild("镊子");
     tool.transform().SetPosition(kTweezersAt);
     Figure(tool, "镊子菜渣", "BrushTweezers", kTweezersAt, kOrderTools + 1);
-    tool.AddComponent<engine::BoxCollider2D>(Vec2{3.5f, 1.0f}).SetOffset({1.6f, 0});
+    tool.AddComponent<engine::BoxCollider2D>(Vec2{3.1f, 1.0f}).SetOffset({1.4f, 0});
     auto& tip = tool.AddComponent<engine::CircleCollider2D>(0.3f);
     tip.SetOffset({0.1f, 0});
     tip.SetEnabled(false);
     auto& tweezers = tool.AddComponent<BrushTeethTweezers>();
-    tweezers.x = kParkAt - pieces[0].at;
+    tweezers.x = kParkAt - leafAt;
     tweezers._Trash = trash;
     return stage;
 }
@@ -273,7 +270,7 @@ GameObject& BuildBrushing(GameObject& mouth, DrawMask& draw) {
     GameObject& outer = mouth.CreateChild("刷牙");
     GameObject& columns = outer.CreateChild("列点");
     GameObject& brush = outer.CreateChild("刷牙");
-    brush.transform().SetPosition(OnMouth(kColumns[0], 0.2f));
+    brush.transform().SetPosition(OnMouth(kColumns[0], 0));  // between the rows: touching no stain
     Figure(brush, "牙刷", "BrushToothbrush", brush.transform().position(), kOrderBrush);
     brush.AddComponent<engine::Rigidbody2D>(engine::RigidbodyType2D::Kinematic);
     auto& bristles = brush.AddComponent<engine::CircleCollider2D>(0.3f);
@@ -321,7 +318,8 @@ GameObject& BuildMouthStage(engine::Scene& scene) {
     for (int row = 0; row < 2; ++row) {
         for (int i = 0; i < 3; ++i) {
             GameObject& spot = sparkles.CreateChild("闪亮" + std::to_string(row * 3 + i + 1));
-            spot.transform().SetPosition(OnMouth(-3.0f + 3.0f * static_cast<float>(i), row == 0 ? 0.7f : -0.7f));
+            spot.transform().SetPosition(
+                OnMouth(-3.0f + 3.0f * static_cast<float>(i), row == 0 ? 0.7f : -0.7f));
             Sparkles(spot, "亮光粒子", Color::White(), 6, 0.7f);
         }
     }

@@ -328,12 +328,12 @@ def mouth(pics):
 
 def tweezers_pics():
     out = {}
-    # one arm, from its hinge end (right) to its tip (left), 320 x 40; pivot at the hinge end
-    s = Svg(320, 60)
-    d = "M312 30 L44 16 Q12 18 8 30 Q12 42 44 44 Z"
+    # one arm, from its hinge end (right) to its tip (left), 272 x 60; pivot at the hinge end
+    s = Svg(272, 60)
+    d = "M264 30 L44 16 Q12 18 8 30 Q12 42 44 44 Z"
     s.path(d, fill=GREY_LIGHT, stroke=INK, sw=8)
-    s.rect(150, 21, 80, 18, rx=8, fill=PINK, stroke=INK, sw=4)
-    s.path("M60 25 L140 27", stroke=WHITE, sw=5)
+    s.rect(130, 21, 70, 18, rx=8, fill=PINK, stroke=INK, sw=4)
+    s.path("M56 25 L120 27", stroke=WHITE, sw=5)
     out["arm"] = s.save(FW + "arm")
     s = Svg(70, 70)
     s.circle(35, 35, 26, fill=GREY, stroke=INK, sw=8)
@@ -342,7 +342,7 @@ def tweezers_pics():
     return out
 
 
-HINGE_X = 3.0
+HINGE_X = 2.6
 ARM_OPEN = 6
 
 
@@ -356,9 +356,9 @@ def tweezers(pics):
     f.bone("armTop", "hinge", rotation=-ARM_OPEN)
     f.bone("armBottom", "hinge", rotation=ARM_OPEN)
     f.bone("bit", "root", x=0.05)
-    f.part("armBottom", "armBottom", pics["arm"][0], 0, pivot=[0.975, 0.5], scaleY=-1)
+    f.part("armBottom", "armBottom", pics["arm"][0], 0, pivot=[0.97, 0.5], scaleY=-1)
     f.part("bit", "bit", "Sprite/BrushTeeth/菜叶", 1, scaleX=0.7, scaleY=0.7, visible=False)
-    f.part("armTop", "armTop", pics["arm"][0], 2, pivot=[0.975, 0.5])
+    f.part("armTop", "armTop", pics["arm"][0], 2, pivot=[0.97, 0.5])
     f.part("hinge", "hinge", pics["hinge"][0], 3)
     a = f.anim("Close", 0.2, 1, "the arms pinch shut and the bit shows between the tips")
     a.rotate("armTop", (0, 0, "out"), (0.12, ARM_OPEN))

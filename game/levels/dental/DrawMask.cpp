@@ -69,10 +69,16 @@ void DrawMask::Update() {
     if (input.GetMouseButtonDown()) {
         onStartDraw.Notify(World(pointer));
         penultPos = pointer;
+        held_ = false;
     } else if (input.GetMouseButton()) {
         if (!MayDraw()) {
-            // A stroke begun while drawing is not allowed starts afresh once it is.
             twoPoints = false;
+            held_ = true;
+            return;
+        }
+        if (held_) {
+            // A stroke begun while drawing was not allowed starts here, as if the finger went down now.
+            held_ = false;
             penultPos = pointer;
             return;
         }

@@ -86,5 +86,6 @@ private:
     float _toothbrush = 0;
     bool hasColumn_ = false;
     bool hasHandler_ = false;
+    bool held_ = false;  // the finger is down on a stroke that may not draw yet
     engine::TweenHandle _tweener;
 };
