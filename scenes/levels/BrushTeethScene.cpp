@@ -55,6 +55,10 @@ constexpr Vec2 kPaintSize{9.0f, 2.8f};
 constexpr float kPaintPixelsPerUnit = 60;
 constexpr float kStrokeRadius = 10;
 constexpr Vec2 kStampSize{0.14f, 0.11f};  // times the radius: 1.4 x 1.1 units
+// The stain markers on the teeth and the brush's bristles: a brush between the rows touches neither, and a
+// stroke that goes past the teeth leaves them both behind, so that each pass counts.
+constexpr float kStainRadius = 0.25f;
+constexpr float kBristleRadius = 0.25f;
 // The drawer adds 4 to the column's x; the reference object takes it off again, so strokes and brush land
 // on the column itself.
 constexpr Vec3 kStrokeOrigin{DrawMask::kColumnOffset, 0, 0};
@@ -78,7 +82,7 @@ constexpr Vec3 kOkStart{11.0f, -2.6f, 0};  // off the right edge; it slides to x
 // --- the tool tray -----------------------------------------------------------------------------------
 constexpr Vec3 kTweezersAt{5.7f, 2.3f, 0};
 constexpr Vec3 kTrashAt{5.9f, -3.45f, 0};
-constexpr Vec3 kParkAt{5.85f, -2.15f, 0};  // where the tweezers' tip drops the remains into the can
+constexpr Vec3 kParkAt{5.85f, -2.6f, 0};  // where the tweezers' tip drops the remains into the can
 constexpr Vec3 kCupAt{7.1f, -0.7f, 0};
 constexpr Vec3 kProgressAt{-7.0f, 4.35f, 0};
 
@@ -131,7 +135,7 @@ ParticleSystem& Sparkles(GameObject& obj, const char* picture, Color color, int 
     ps.bursts = {{0, count}, {0.45f, count / 2}};
     ps.startLifetime = {0.8f, 1.4f};
     ps.startSpeed = {0.6f, 1.8f};
-    ps.startSize = {0.3f, 0.6f};
+    ps.startSize = {0.45f, 0.85f};
     ps.direction = 90;
     ps.spread = 360;
     ps.shapeRadius = radius;
@@ -238,7 +242,7 @@ GameObject& BuildStains(GameObject& mouth, engine::PaintLayer& paint) {
             marker.transform().SetPosition(OnMouth(x, y));
             marker.SetTag(TagsManager::TAG_BLOTPOINT);
             marker.SetLayer(kNoPointerLayer);
-            marker.AddComponent<engine::CircleCollider2D>(0.3f).SetTrigger(true);
+            marker.AddComponent<engine::CircleCollider2D>(kStainRadius).SetTrigger(true);
         }
     }
     blot.SetActive(false);
@@ -270,10 +274,11 @@ GameObject& BuildBrushing(GameObject& mouth, DrawMask& draw) {
     GameObject& outer = mouth.CreateChild("刷牙");
     GameObject& columns = outer.CreateChild("列点");
     GameObject& brush = outer.CreateChild("刷牙");
-    brush.transform().SetPosition(OnMouth(kColumns[0], 0));  // between the rows: touching no stain
+    brush.transform().SetPosition(
+        OnMouth(kColumns[0], 1.8f));  // over the first column, touching no stain yet
     Figure(brush, "牙刷", "BrushToothbrush", brush.transform().position(), kOrderBrush);
     brush.AddComponent<engine::Rigidbody2D>(engine::RigidbodyType2D::Kinematic);
-    auto& bristles = brush.AddComponent<engine::CircleCollider2D>(0.3f);
+    auto& bristles = brush.AddComponent<engine::CircleCollider2D>(kBristleRadius);
     bristles.SetTrigger(true);
     bristles.SetEnabled(false);
     brush.SetLayer(kNoPointerLayer);
@@ -314,13 +319,13 @@ GameObject& BuildMouthStage(engine::Scene& scene) {
 
     GameObject& sparkles = mouth.CreateChild("闪亮");
     sparkles.transform().SetPosition(kMouthAt);
-    ParticleSystem& texiao = Sparkles(sparkles, "闪光粒子", Color::White(), 16, 1.2f);
+    ParticleSystem& texiao = Sparkles(sparkles, "闪光粒子", Color::White(), 14, 1.4f);
     for (int row = 0; row < 2; ++row) {
         for (int i = 0; i < 3; ++i) {
             GameObject& spot = sparkles.CreateChild("闪亮" + std::to_string(row * 3 + i + 1));
             spot.transform().SetPosition(
                 OnMouth(-3.0f + 3.0f * static_cast<float>(i), row == 0 ? 0.7f : -0.7f));
-            Sparkles(spot, "亮光粒子", Color::White(), 6, 0.7f);
+            Sparkles(spot, "亮光粒子", Color::White(), 5, 0.7f);
         }
     }
 

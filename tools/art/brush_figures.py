@@ -240,8 +240,9 @@ def mouth_pics():
     s.path(inner, stroke=INK, sw=10)
     out["lips"] = s.save(FM + "lips")
     # rinsing: water over the teeth, bubbles and puffed cheeks
-    s = Svg(940, 300)
-    d = "M20 60 Q120 20 240 56 Q360 92 480 54 Q600 18 720 56 Q830 90 920 54 L920 250 Q920 280 890 280 L50 280 Q20 280 20 250 Z"
+    s = Svg(1040, 300)
+    d = ("M20 60 Q130 20 260 56 Q390 92 520 54 Q650 18 780 56 Q910 90 1020 54 L1020 250 Q1020 280 990 280 L50 280 "
+         "Q20 280 20 250 Z")
     s.path(d, fill=SKY, stroke=SKY_DEEP, sw=8, opacity=0.75)
     s.path("M70 90 Q160 62 250 86", stroke=WHITE, sw=12, opacity=0.8)
     out["water"] = s.save(FM + "water")
@@ -249,9 +250,11 @@ def mouth_pics():
     s.circle(32, 32, 26, fill=WHITE, stroke=FOAM_EDGE, sw=6, opacity=0.95)
     s.path(arc_path(32, 32, 15, 200, 260), stroke=SKY, sw=5)
     out["bubble"] = s.save(FM + "bubble")
-    s = Svg(170, 250)
-    s.ellipse(85, 125, 76, 115, fill=SKIN, stroke=INK, sw=9)
-    s.ellipse(85, 110, 36, 26, fill="#ff9fa8", opacity=0.6)
+    # a puffed cheek bulging out from the mouth's corner (the lips cover its inner side)
+    s = Svg(240, 300)
+    s.ellipse(130, 150, 104, 140, fill=SKIN, stroke=INK, sw=9)
+    s.ellipse(150, 120, 44, 30, fill="#ff9fa8", opacity=0.6)
+    s.path("M60 90 Q44 150 60 210", stroke="#f2b48f", sw=10)
     out["cheek"] = s.save(FM + "cheek")
     return out
 
@@ -272,8 +275,8 @@ def mouth(pics):
     f.bone("water", "root")
     for i, (x, y) in enumerate(((-2.6, -0.6), (0.4, -0.9), (2.9, -0.5)), 1):
         f.bone(f"bubble{i}", "root", x=x, y=y)
-    f.bone("cheekL", "root", x=-5.9, y=-0.1)
-    f.bone("cheekR", "root", x=5.9, y=-0.1)
+    f.bone("cheekL", "root", x=-5.0, y=0)
+    f.bone("cheekR", "root", x=5.0, y=0)
     f.part("cavity", "lips", pics["cavity"][0], 0)
     f.part("tongue", "tongue", pics["tongue"][0], 1)
     f.part("upperGum", "upper", pics["upperGum"][0], 2, y=1.58)
@@ -284,8 +287,8 @@ def mouth(pics):
     for i in range(1, 4):
         f.part(f"bubble{i}", f"bubble{i}", pics["bubble"][0], 5, visible=False)
     f.part("lips", "lips", pics["lips"][0], 6)
-    f.part("cheekL", "cheekL", pics["cheek"][0], 7, visible=False)
-    f.part("cheekR", "cheekR", pics["cheek"][0], 7, visible=False, scaleX=-1)
+    f.part("cheekL", "cheekL", pics["cheek"][0], -1, visible=False, scaleX=-1)
+    f.part("cheekR", "cheekR", pics["cheek"][0], -1, visible=False)
 
     def opened(a, t0, t1, opening):
         k = LIPS_OPEN_SCALE
@@ -309,8 +312,8 @@ def mouth(pics):
                "bubbles rise; ends back at the smile")
     a.visible("water", (0, True), (2.4, False))
     a.alpha("water", (0, 0), (0.15, 1), (2.1, 1), (2.4, 0))
-    a.translate("water", (0, 0, 0, "smooth"), (0.4, 0.5, 0, "smooth"), (0.8, -0.5, 0, "smooth"), (1.2, 0.5, 0, "smooth"),
-                (1.6, -0.5, 0, "smooth"), (2.0, 0.2, 0, "smooth"), (2.4, 0, 0))
+    a.translate("water", (0, 0, 0, "smooth"), (0.4, 0.4, 0, "smooth"), (0.8, -0.4, 0, "smooth"), (1.2, 0.4, 0, "smooth"),
+                (1.6, -0.4, 0, "smooth"), (2.0, 0.2, 0, "smooth"), (2.4, 0, 0))
     for i in range(1, 4):
         t0 = 0.2 + 0.35 * (i - 1)
         a.visible(f"bubble{i}", (0, False), (t0, True), (t0 + 1.4, False))
@@ -368,7 +371,7 @@ def tweezers(pics):
     a.rotate("armTop", (0, ARM_OPEN, "step"), (1.1, ARM_OPEN, "out"), (1.25, 0))
     a.rotate("armBottom", (0, -ARM_OPEN, "step"), (1.1, -ARM_OPEN, "out"), (1.25, 0))
     a.visible("bit", (0, True), (1.55, False))
-    a.translate("bit", (1.15, 0, 0, "in"), (1.5, 0, -1.3))
+    a.translate("bit", (1.15, 0, 0, "in"), (1.5, 0, -0.9))
     a.rotate("bit", (1.15, 0, "in"), (1.5, 70))
     a.alpha("bit", (0, 1), (1.35, 1), (1.5, 0))
     return f.save()
