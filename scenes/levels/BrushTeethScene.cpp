@@ -80,7 +80,7 @@ constexpr Vec3 kBeans[3] = {{-1.2f, -2.0f, 0}, {-1.6f, -2.02f, 0}, {-0.8f, -2.02
 constexpr Vec3 kOkStart{11.0f, -2.6f, 0};  // off the right edge; it slides to x 7
 
 // --- the tool tray -----------------------------------------------------------------------------------
-constexpr Vec3 kTweezersAt{5.7f, 2.3f, 0};
+constexpr Vec3 kTweezersAt{5.7f, 1.9f, 0};
 constexpr Vec3 kTrashAt{5.9f, -3.45f, 0};
 constexpr Vec3 kParkAt{5.85f, -2.6f, 0};  // where the tweezers' tip drops the remains into the can
 constexpr Vec3 kCupAt{7.1f, -0.7f, 0};
@@ -193,12 +193,13 @@ GameObject& BuildTweezersStage(GameObject& mouth) {
     GameObject& remains = stage.CreateChild("菜渣");
     const Vec3 leafAt = OnMouth(-1.5f, -0.03f - kJawOpen - 0.12f);
     GameObject& leaf = Sprite(remains, "菜叶", "菜叶", leafAt, kOrderRemains);
+    leaf.transform().SetLocalScale({1.25f, 1.25f, 1});  // big enough to spot at a glance
     leaf.SetTag(TagsManager::TAG_DREGS);
     leaf.SetLayer(kNoPointerLayer);
-    auto& pick = leaf.AddComponent<engine::CircleCollider2D>(0.45f);
+    auto& pick = leaf.AddComponent<engine::CircleCollider2D>(0.38f);
     pick.SetOffset({0.12f, 0});
     pick.SetTrigger(true);
-    Sprite(leaf, "饭粒", "饭粒", leafAt + Vec3{0.38f, -0.06f, 0}, kOrderRemains);
+    Sprite(leaf, "饭粒", "饭粒", leafAt + Vec3{0.45f, -0.07f, 0}, kOrderRemains);
 
     GameObject& trash = Sprite(stage, "垃圾桶", "垃圾桶", kTrashAt, kOrderTools);
     trash.SetActive(false);
