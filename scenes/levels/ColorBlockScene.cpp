@@ -57,7 +57,8 @@ constexpr float kLowerWallTop = -3.0f;
 constexpr float kLowerWallHeight = 0.5f;
 /// The pit "over" below it: the block falling in loses the level.
 constexpr float kOverTop = -3.3f;
-constexpr float kMarkerY = -4.45f;
+constexpr float kPitHeight = 2.5f;
+constexpr float kMarkerY = -2.3f;
 /// The lowest row starts here (entering at the top of the view); the goal rides this far above row 0.
 constexpr float kFirstRowY = 4.2f;
 constexpr float kGoalAbove = 2.2f;
@@ -277,9 +278,12 @@ void BuildColorBlock(engine::Scene& scene) {
     AddMainCamera(scene);
     AddBackground(scene, Art("背景"));
 
-    AddZone(scene, "LowerWall", TagsManager::TAG_LOWERWALL, kLowerWallTop, kLowerWallHeight);
-    GameObject& pit = AddZone(scene, "over", TagsManager::TAG_OVER, kOverTop, 2.5f);
-    AddSprite(pit, "深坑", Art("深坑"), {0, 2.5f / 2 - 0.85f, 0}, kZoneOrder);
+    GameObject& wall =
+        AddZone(scene, "LowerWall", TagsManager::TAG_LOWERWALL, kLowerWallTop, kLowerWallHeight);
+    AddSprite(wall, "警戒线", Art("警戒线"), {0, 0, 0}, kZoneOrder + 1);
+    GameObject& pit = AddZone(scene, "over", TagsManager::TAG_OVER, kOverTop, kPitHeight);
+    // The goo's wavy edge (a quarter unit into the picture) at the pit's top.
+    AddSprite(pit, "深坑", Art("深坑"), {0, kPitHeight / 2 - 1.2f + 0.26f, 0}, kZoneOrder);
 
     auto& manager = scene.CreateObject("ColorBlockManager").AddComponent<ColorBlockManager>();
     for (int i = 0; i < ColorBlockManager::kLevelCount; ++i) {
