@@ -362,6 +362,19 @@ ScenarioRunner::Step ScenarioRunner::Begin(const ScenarioCommand& cmd) {
         case Op::ExpectInactive:
         case Op::ExpectMissing:
             return Expect(cmd);
+        case Op::Store: {
+            // What an earlier play would have left: a whole number, a number or a text.
+            long long n = 0;
+            float f = 0;
+            if (ParseInt(cmd.value, n)) {
+                engine_.store().SetInt(cmd.text, static_cast<int>(n));
+            } else if (ParseFloat(cmd.value, f)) {
+                engine_.store().SetFloat(cmd.text, f);
+            } else {
+                engine_.store().SetString(cmd.text, cmd.value);
+            }
+            return Step::Done;
+        }
         case Op::ExpectStored:
             return ExpectStored(cmd);
         case Op::ExpectLog:
