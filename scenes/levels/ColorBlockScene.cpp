@@ -263,11 +263,11 @@ Panels BuildPanels(engine::Scene& scene, UI_LanguageMgr& pictures) {
     GameObject& canvas = AddCanvas(scene, "色块面板", 40);
     Panels p;
     p.won = &Panel(canvas, "胜利界面", "胜利面板", "胜利标题", pictures);
-    p.next = &AddImageButton(*p.won, "下一关", Art("下一关按钮"), {150, -170});
-    p.returnWon = &AddImageButton(*p.won, "胜利返回", Art("返回按钮"), {-150, -170});
+    p.next = &AddImageButton(*p.won, "下一关", Art("下一关按钮"), {230, -175});
+    p.returnWon = &AddImageButton(*p.won, "胜利返回", Art("返回按钮"), {-230, -175});
     p.lost = &Panel(canvas, "失败界面", "失败面板", "失败标题", pictures);
-    p.again = &AddImageButton(*p.lost, "再玩一次", Art("再玩按钮"), {150, -170});
-    p.returnLost = &AddImageButton(*p.lost, "失败返回", Art("返回按钮"), {-150, -170});
+    p.again = &AddImageButton(*p.lost, "再玩一次", Art("再玩按钮"), {230, -175});
+    p.returnLost = &AddImageButton(*p.lost, "失败返回", Art("返回按钮"), {-230, -175});
     return p;
 }
 
@@ -292,7 +292,8 @@ void BuildColorBlock(engine::Scene& scene) {
     BuildBlock(scene);
 
     engine::SkeletonFigure& boss =
-        AddFigure(scene, "牙斑菌王", "ColorBlockBoss", {7.3f, -1.2f, 0}, kBossOrder);
+        AddFigure(scene, "牙斑菌王", "ColorBlockBoss", {7.0f, -1.2f, 0}, kBossOrder);
+    boss.transform().SetLocalScale({0.85f, 0.85f, 1});  // his waving hand stays in the view
     boss.Play("Idle", 0);
     engine::SkeletonFigure& dying =
         AddFigure(scene, "牙斑菌王倒下", "ColorBlockBossDie", {0, 0.4f, 0}, kDyingBossOrder);
@@ -301,13 +302,14 @@ void BuildColorBlock(engine::Scene& scene) {
 
     auto& pictures = scene.CreateObject("色块图片").AddComponent<UI_LanguageMgr>();
     GameObject& hud = AddCanvas(scene, "色块界面", 5);
-    AddImage(hud, "记分板", Art("记分板"), ArtPos(205, 330)).raycastTarget = false;
+    AddImage(hud, "记分板", Art("记分板"), ArtPos(205, 280)).raycastTarget = false;
     LanguagePicture(hud, "关卡标题", ArtPos(205, 165), pictures);
     engine::Text& level = AddNumber(hud, "关卡数", ArtPos(205, 250), 84);
-    LanguagePicture(hud, "得分标题", ArtPos(205, 365), pictures);
-    engine::Text& score = AddNumber(hud, "得分", ArtPos(205, 450), 84);
-    AddLabel(hud, "分隔", "/", 56, ArtPos(205, 520), {100, 70});
-    engine::Text& target = AddNumber(hud, "目标", ArtPos(205, 575), 64);
+    LanguagePicture(hud, "得分标题", ArtPos(205, 335), pictures);
+    // "score / target" on one line.
+    engine::Text& score = AddNumber(hud, "得分", ArtPos(140, 425), 76);
+    AddLabel(hud, "分隔", "/", 60, ArtPos(212, 433), {60, 80});
+    engine::Text& target = AddNumber(hud, "目标", ArtPos(280, 433), 56);
     manager.fractionUI = {&score, &level, &target};
 
     Panels panels = BuildPanels(scene, pictures);

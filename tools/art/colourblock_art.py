@@ -228,11 +228,11 @@ def goal_ribbon():
 # ============================================================================ boards, panels, buttons
 
 def score_board():
-    w, h = 340, 620
+    w, h = 340, 520
     s = Svg(w, h)
     shadowed_rect(s, 10, 10, w - 20, h - 30, 50, WHITE, "#9ccbe0", drop=12)
     s.rect(30, 40, w - 60, 190, rx=36, fill=SKY_LIGHT)
-    s.rect(30, 250, w - 60, 330, rx=36, fill="#fff3d6")
+    s.rect(30, 250, w - 60, 230, rx=36, fill="#fff3d6")
     for x, y in ((44, 30), (w - 44, 30)):
         star(s, x, y, 22, sw=6)
     return s.save(F + "记分板")
