@@ -303,13 +303,13 @@ void BuildColorBlock(engine::Scene& scene) {
     auto& pictures = scene.CreateObject("色块图片").AddComponent<UI_LanguageMgr>();
     GameObject& hud = AddCanvas(scene, "色块界面", 5);
     AddImage(hud, "记分板", Art("记分板"), ArtPos(205, 280)).raycastTarget = false;
-    LanguagePicture(hud, "关卡标题", ArtPos(205, 165), pictures);
-    engine::Text& level = AddNumber(hud, "关卡数", ArtPos(205, 250), 84);
-    LanguagePicture(hud, "得分标题", ArtPos(205, 335), pictures);
+    LanguagePicture(hud, "关卡标题", ArtPos(205, 105), pictures);
+    engine::Text& level = AddNumber(hud, "关卡数", ArtPos(205, 188), 84);
+    LanguagePicture(hud, "得分标题", ArtPos(205, 318), pictures);
     // "score / target" on one line.
-    engine::Text& score = AddNumber(hud, "得分", ArtPos(140, 425), 76);
-    AddLabel(hud, "分隔", "/", 60, ArtPos(212, 433), {60, 80});
-    engine::Text& target = AddNumber(hud, "目标", ArtPos(280, 433), 56);
+    engine::Text& score = AddNumber(hud, "得分", ArtPos(140, 410), 76);
+    AddLabel(hud, "分隔", "/", 60, ArtPos(212, 418), {60, 80});
+    engine::Text& target = AddNumber(hud, "目标", ArtPos(280, 418), 56);
     manager.fractionUI = {&score, &level, &target};
 
     Panels panels = BuildPanels(scene, pictures);
