@@ -8,6 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ModalPanel.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/TagsManager.h"
@@ -255,6 +256,7 @@ GameObject& Panel(GameObject& canvas, std::string name, const char* board, const
     AddCover(panel, "遮罩", "Sprite/Panels/遮罩");  // takes every tap while the panel is open
     AddImage(panel, "面板", Art(board), {0, -10}).raycastTarget = false;
     LanguagePicture(panel, title, {0, 200}, pictures);
+    engine::ModalPanel::Of(panel);  // the field takes no touches while a panel is open
     panel.SetActive(false);
     return panel;
 }
