@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/TagsManager.h"
+#include "game/levels/colourblock/ColorBlockFingerHint.h"
 #include "game/levels/colourblock/ColorBlockManager.h"
 #include "game/levels/colourblock/ColorBlockPlayer.h"
 #include "game/levels/colourblock/ColorBlockTarget.h"
@@ -19,6 +20,7 @@
 #include "game/localisation/LanguageLocalization.h"
 #include "game/localisation/UI_LanguageMgr.h"
 #include "scenes/SceneKit.h"
+#include "scenes/prefabs/Hints.h"
 #include "scenes/prefabs/LevelFrame.h"
 
 #include <string>
@@ -319,6 +321,16 @@ void BuildColorBlock(engine::Scene& scene) {
     manager.nextLevel = panels.next;
     manager.againLevel = panels.again;
     manager._returnbtns = {panels.returnWon, panels.returnLost};
+
+    // The finger shows the slide under the block until the child first touches the field.
+    const Vec2 from{LaneX(2), kBlockHomeY - 0.8f};
+    if (GameObject* finger = scene.engine().Instantiate(hintprefabs::kFingerTips)) {
+        finger->SetName(hintprefabs::kFingerTips);
+        finger->transform().SetPosition(Vec3(from, 0));
+        auto& hint = scene.CreateObject("手指提示").AddComponent<ColorBlockFingerHint>();
+        hint.from = from;
+        hint.to = {LaneX(4), from.y};
+    }
 
     AddLevelFrame(scene, "关卡选择");
 }

@@ -24,6 +24,7 @@
 #include "game/levels/colourblock/ColorBlockTargetNumbers.h"
 #include "game/localisation/LanguageLocalization.h"
 #include "scenes/levels/ColorBlockScene.h"
+#include "scenes/prefabs/Hints.h"
 
 /// The scene "色块游戏" played by hand, one frame at a time (1/60 s unless a test says otherwise), with the
 /// game's own art and figures, and a stand-in "关卡选择" to return to. A held finger steers the block: the
@@ -36,6 +37,7 @@ protected:
         MessageCenter::ClearMsgListener();
         ColorBlockManager::gamebool = true;
         LanguageLocalization::IsChinese = true;
+        RegisterHintPrefabs(engine);
         RegisterColorBlockScene(engine);
         engine.RegisterScene("关卡选择", [](engine::Scene& s) { s.CreateObject("levels"); });
     }

@@ -1,6 +1,7 @@
 #include "game/levels/colourblock/ColorBlockManager.h"
 
 #include "engine/ui/Text.h"
+#include "game/shell/SceneMgr.h"
 #include "tests/game/levels/colourblock/ColorBlockKit.h"
 
 namespace {
@@ -86,6 +87,18 @@ TEST_F(ColorBlockManagerTest, TenWinsThroughTheManagerSendOneAddLevelindexAndLoa
     Seconds(3);
     EXPECT_EQ(log.Count("scene 关卡选择 loaded"), 1u);
     EXPECT_EQ(log.Count("scene SceneLoading loaded"), 0u);  // straight there, not through the loading screen
+}
+
+TEST_F(ColorBlockManagerTest, BothReturnButtonsGoBackToLevelSelectionThroughTheLoadingScreen) {
+    for (const char* button : {"色块面板/胜利界面/胜利返回", "色块面板/失败界面/失败返回"}) {
+        SCOPED_TRACE(button);
+        SceneMgr::Instance().SceneName.reset();
+        Open();
+        Click(button);
+        EXPECT_EQ(SceneMgr::Instance().SceneName, "关卡选择");
+        EXPECT_TRUE(log.Contains("加载场景 关卡选择"));
+        log.Clear();
+    }
 }
 
 TEST_F(ColorBlockManagerTest, EvenLevelWinsLogTheirAdLineOncePerWin) {
