@@ -81,7 +81,8 @@ constexpr int kBossOrder = 6;
 constexpr int kBlockOrder = 8;
 constexpr int kDyingBossOrder = 30;
 
-/// Level index i: its speed (world units a second, downwards) and target (rows = germs / 5).
+/// The column of level index i comes down this fast (world units a second), a little faster each level.
+/// Each level has as many rows as its target, so the goal comes once every row is cleared.
 float SpeedOf(int index) {
     return -(0.6f + 0.1f * static_cast<float>(index));
 }

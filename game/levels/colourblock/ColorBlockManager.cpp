@@ -14,7 +14,9 @@
 #include "game/shell/LevelManager.h"
 #include "game/shell/SceneMgr.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {

@@ -13,6 +13,7 @@
 #include "game/core/TagsManager.h"
 #include "game/levels/colourblock/ColorBlockTarget.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
