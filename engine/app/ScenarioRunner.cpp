@@ -346,12 +346,10 @@ ScenarioRunner::Step ScenarioRunner::Begin(const ScenarioCommand& cmd) {
             return Expect(cmd);
         case Op::Store: {
             // What an earlier play would have left: a whole number, a number or a text.
-            long long n = 0;
-            float f = 0;
-            if (ParseInt(cmd.value, n)) {
-                engine_.store().SetInt(cmd.text, static_cast<int>(n));
-            } else if (ParseFloat(cmd.value, f)) {
-                engine_.store().SetFloat(cmd.text, f);
+            if (const std::optional<int> n = ParseNumber<int>(cmd.value)) {
+                engine_.store().SetInt(cmd.text, *n);
+            } else if (const std::optional<float> f = ParseNumber<float>(cmd.value)) {
+                engine_.store().SetFloat(cmd.text, *f);
             } else {
                 engine_.store().SetString(cmd.text, cmd.value);
             }
