@@ -6,6 +6,8 @@
 #include "scenes/TestMiniGameScene.h"
 #include "scenes/levels/ColorBlockScene.h"
 #include "scenes/levels/FoodHealthScene.h"
+#include "scenes/minigames/NinjaScene.h"
+#include "scenes/minigames/ShotGameScene.h"
 #include "scenes/prefabs/Hints.h"
 #include "scenes/prefabs/LevelFrame.h"
 #include "scenes/shell/EntranceScene.h"
@@ -21,8 +23,10 @@ void RegisterAllScenes(engine::Engine& engine) {
     RegisterLevelSelectScene(engine);
     RegisterFoodHealthScene(engine);
     RegisterColorBlockScene(engine);
+    RegisterNinjaScene(engine);
     RegisterTestLevelScene(engine);
     RegisterTestMiniGameScene(engine);
+    RegisterShotGameScene(engine);
     // Last: stand-ins for every game scene not registered above.
     RegisterPlaceholderScenes(engine);
 }
