@@ -5,6 +5,7 @@
 #include "scenes/TestLevelScene.h"
 #include "scenes/TestMiniGameScene.h"
 #include "scenes/levels/BrushTeethScene.h"
+#include "scenes/levels/ColorBlockScene.h"
 #include "scenes/levels/FoodHealthScene.h"
 #include "scenes/minigames/NinjaScene.h"
 #include "scenes/minigames/ShotGameScene.h"
@@ -23,6 +24,7 @@ void RegisterAllScenes(engine::Engine& engine) {
     RegisterLevelSelectScene(engine);
     RegisterFoodHealthScene(engine);
     RegisterBrushTeethScene(engine);
+    RegisterColorBlockScene(engine);
     RegisterNinjaScene(engine);
     RegisterTestLevelScene(engine);
     RegisterTestMiniGameScene(engine);
