@@ -180,6 +180,10 @@ int App::Run() {
     }
     hostSettings.onExit = [this] { quit_ = true; };
     hostSettings.gateSeed = seed;
+    hostSettings.showAdStandIn = options_.showAdStandIn;
+    if (options_.noVideos) {
+        hostSettings.videosAvailable = false;
+    }
     if (!headless && !scripted) {
         hostSettings.openLink = DesktopHost::SystemLinkOpener();
     }

@@ -29,6 +29,10 @@ struct RunOptions {
     std::filesystem::path logFile;
     std::filesystem::path recordFile;
     bool mute = false;
+    /// The desktop host answers every rewarded video as one that could not be loaded.
+    bool noVideos = false;
+    /// The desktop host shows its stand-in overlay where an ad would show, instead of nothing.
+    bool showAdStandIn = false;
     bool fullscreen = false;
     /// Relative files of the scenario's `screenshot` commands go here.
     std::filesystem::path shotsDir;

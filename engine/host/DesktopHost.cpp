@@ -139,6 +139,13 @@ void DesktopHost::ShowAd() {
     if (adShown()) {
         return;
     }
+    if (!settings_.showAdStandIn) {
+        // No ad network on the desktop: the request is kept for the makers and the game plays on uncovered.
+        adReady_ = false;
+        Log::Info("desktop host: ad requested, none shown (no ad network)");
+        AppendAnalytics({{"time", engine_.WallClock()}, {"ad", "requested"}, {"shown", false}});
+        return;
+    }
     if (UISystem::Current() == nullptr) {
         Log::Warning("desktop host: no UI, the ad is not shown");
         return;
@@ -163,7 +170,17 @@ void DesktopHost::ShowVideo() {
         Reply(settings_.loadFailedReply);
         return;
     }
-    VideoOverlay& video = VideoOverlay::Show(engine_, settings_.videoSeconds);
+    VideoTip tip;
+    tip.english = English();
+    if (!settings_.tips.empty()) {
+        const TipVideo& t = settings_.tips[nextTip_++ % settings_.tips.size()];
+        tip.picture = t.picture;
+        tip.voice = t.voice;
+        if (settings_.caption) {
+            tip.text = settings_.caption(t.caption);
+        }
+    }
+    VideoOverlay& video = VideoOverlay::Show(engine_, settings_.videoSeconds, std::move(tip));
     video.onRewarded = [this] { Reply(settings_.rewardedReply); };
     // Runs inside the overlay's own Close, while it still exists.
     video.onClosed = [this, &video] {
@@ -176,10 +193,13 @@ void DesktopHost::ShowVideo() {
 }
 
 void DesktopHost::RecordEvent(std::string_view event) {
+    AppendAnalytics({{"time", engine_.WallClock()}, {"event", std::string(event)}});
+}
+
+void DesktopHost::AppendAnalytics(const nlohmann::json& line) {
     if (settings_.analyticsFile.empty()) {
         return;
     }
-    const nlohmann::json line = {{"time", engine_.WallClock()}, {"event", std::string(event)}};
     std::ofstream out(settings_.analyticsFile, std::ios::app | std::ios::binary);
     if (!out) {
         Log::Warning("desktop host: cannot write analytics to {}", settings_.analyticsFile.string());
@@ -201,7 +221,7 @@ void DesktopHost::OpenBehindGate(std::optional<std::string> url, std::string_vie
         Log::Warning("desktop host: no UI for the parental gate, {} stays closed", what);
         return;
     }
-    GateOverlay& gate = GateOverlay::Show(engine_, ParentalGate(gateRandom_));
+    GateOverlay& gate = GateOverlay::Show(engine_, ParentalGate(gateRandom_), English());
     gate.onPassed = [this, link = std::move(*url)] {
         Log::Info("desktop host: parental gate passed, opening {}", link);
         if (settings_.openLink) {

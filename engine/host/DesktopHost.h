@@ -3,6 +3,8 @@
 #include "engine/core/Handle.h"
 #include "engine/host/Host.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -20,6 +22,14 @@ class Engine;
 class GateOverlay;
 class ParentalGate;
 class VideoOverlay;
+
+/// A short tooth-care tip that stands in for a rewarded video: a picture and a voice line of the game's,
+/// with the line's caption written beside the picture.
+struct TipVideo {
+    std::string picture;  // sprite resource
+    std::string voice;    // audio clip resource; empty plays nothing
+    std::string caption;  // key of the caption, looked up in the current language
+};
 
 /// What the desktop host needs from the run and the game.
 struct DesktopHostSettings {
@@ -47,18 +57,30 @@ struct DesktopHostSettings {
     /// Hands a checked link to the system; empty: links are only logged (headless runs).
     std::function<void(const std::string& url)> openLink;
 
+    /// The tips shown in turn for rewarded videos; none: a plain countdown.
+    std::vector<TipVideo> tips;
+    /// True while the game speaks English; unset: Chinese. The overlays speak the game's language.
+    std::function<bool()> english;
+    /// The caption of a key in the current language; unset or empty: the tip shows no text.
+    std::function<std::string(std::string_view key)> caption;
+
     double adCloseDelay = 3;  // seconds before an ad can be closed (at most 5)
     double videoSeconds = 5;  // length of a rewarded video
     bool videosAvailable = true;
+    /// Desktop builds have no ad network: a shown ad is only recorded. This shows the stand-in overlay
+    /// instead, for testing how the game behaves under an ad.
+    bool showAdStandIn = false;
     std::uint64_t gateSeed = 1;  // digits of the parental gates
 };
 
 /// The host of desktop builds. Each method the game calls has a desktop meaning:
 ///   InitVideoAds, BeforeReward     logged
 ///   LoadMyNativeAd                 an ad gets ready
-///   ShowMyNativeAd                 a ready ad shows as an overlay that can be closed after a few seconds
+///   ShowMyNativeAd                 a ready ad is recorded (log and analytics file) and nothing shows;
+///                                  with `showAdStandIn` a stand-in overlay that closes after a few seconds
 ///   HideAllAds                     the ad overlay closes
-///   ShowVideoAD                    a rewarded-video overlay: collecting the reward after its countdown
+///   ShowVideoAD                    a tooth-care tip in place of a video: collecting the reward after its
+///   countdown
 ///                                  answers the rewarded reply, closing it early the failed reply, then
 ///                                  the closed reply follows; with no video the load-failed reply
 ///   PageBegin(event)               appended to the analytics file with the wall-clock time
@@ -97,15 +119,18 @@ private:
     void HideAds();
     void ShowVideo();
     void RecordEvent(std::string_view event);
+    void AppendAnalytics(const nlohmann::json& line);
     /// Shows the parental gate; `url` opens once it is passed. A missing url is logged as `what`.
     void OpenBehindGate(std::optional<std::string> url, std::string_view what);
     void Reply(std::string_view method);
     void Deliver();
+    bool English() const { return settings_.english && settings_.english(); }
 
     Engine& engine_;
     DesktopHostSettings settings_;
     std::shared_ptr<ForwardingHostObject> activity_;
     std::mt19937_64 gateRandom_;
+    size_t nextTip_ = 0;
     bool adReady_ = false;
     Weak<AdOverlay> ad_;
     Weak<VideoOverlay> video_;

@@ -1,5 +1,7 @@
 #include "engine/host/HostOverlay.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -185,18 +187,22 @@ void AdOverlay::Update() {
 
 // --- VideoOverlay ----------------------------------------------------------------------------------
 
-VideoOverlay& VideoOverlay::Show(Engine& engine, double seconds) {
-    constexpr Vec2 kPanel{1000, 640};
+VideoOverlay& VideoOverlay::Show(Engine& engine, double seconds, VideoTip tip) {
+    constexpr Vec2 kPanel{1100, 680};
     Engine::BuildBatch batch(engine);
     GameObject& root = MakeRoot(engine, kName, kSortOrder + 10, kPanel);
     auto& video = root.AddComponent<VideoOverlay>();
     video.remaining_ = std::max(0.0, seconds);
-    video.AddTitle("奖励视频 · Rewarded video");
-    video.AddPicture("Picture", "Sprite/Host/视频", {-260, 40}, {300, 260});
-    video.status_ = &video.AddLabel("Status", "", {130, 40}, {560, 150}, kBodySize);
+    video.english_ = tip.english;
+    const bool en = tip.english;
+    video.AddTitle(en ? "Tooth-care tip" : "护牙小贴士");
+    video.AddPicture("Picture", tip.picture.empty() ? "Sprite/Host/视频" : tip.picture, {-290, 50},
+                     {340, 300});
+    video.AddLabel("Tip", std::move(tip.text), {170, 90}, {560, 230}, kBodySize);
+    video.status_ = &video.AddLabel("Status", "", {170, -50}, {560, 70}, kBodySize);
     video.AddCloseButton([&video] { video.Close(); });
     GameObject& finish = video.AddButton(
-        "Finish", "领取奖励 · Get the reward", {0, -190}, kBigButton, kBodySize,
+        "Finish", en ? "Got it!" : "知道啦！", {0, -210}, kBigButton, kBodySize,
         [&video] {
             video.rewarded_ = true;
             if (video.onRewarded) {
@@ -208,6 +214,13 @@ VideoOverlay& VideoOverlay::Show(Engine& engine, double seconds) {
         },
         "Sprite/Host/领取");
     video.finish_ = &finish;
+    if (!tip.voice.empty()) {
+        if (auto clip = AudioClip::Load(tip.voice)) {
+            auto& source = root.AddComponent<AudioSource>();
+            source.SetClip(std::move(clip));
+            source.Play();
+        }
+    }
     video.Refresh();
     return video;
 }
@@ -229,29 +242,32 @@ void VideoOverlay::Refresh() {
         finish->SetActive(remaining_ <= 0);
     }
     if (Text* status = status_.Get()) {
-        status->text = remaining_ > 0 ? fmt::format("视频播放中… {0}\nVideo playing… {0}",
-                                                    static_cast<int>(std::ceil(remaining_)))
-                                      : std::string("看完啦！\nAll watched!");
+        const int left = static_cast<int>(std::ceil(remaining_));
+        if (remaining_ > 0) {
+            status->text = english_ ? fmt::format("{} s left", left) : fmt::format("还有 {} 秒", left);
+        } else {
+            status->text = english_ ? "All watched!" : "看完啦！";
+        }
     }
 }
 
 // --- GateOverlay -----------------------------------------------------------------------------------
 
-GateOverlay& GateOverlay::Show(Engine& engine, ParentalGate gate) {
-    constexpr Vec2 kPanel{1000, 860};
+GateOverlay& GateOverlay::Show(Engine& engine, ParentalGate gate, bool english) {
+    constexpr Vec2 kPanel{1000, 900};
     constexpr float kGap = 160;
     Engine::BuildBatch batch(engine);
     GameObject& root = MakeRoot(engine, kName, kSortOrder + 20, kPanel);
-    auto& g = root.AddComponent<GateOverlay>(gate);
-    g.AddTitle("家长确认 · For grown-ups");
-    g.AddLabel("Chinese", g.gate_.ChinesePrompt(), {0, 260}, {900, 64}, kBodySize);
-    g.AddLabel("English", g.gate_.EnglishPrompt(), {0, 196}, {900, 64}, kBodySize);
-    g.AddPicture("Picture", "Sprite/Host/家长", {-360, -120}, {160, 176});
+    auto& g = root.AddComponent<GateOverlay>(gate, english);
+    g.AddTitle(english ? "For grown-ups" : "家长确认");
+    g.AddLabel("Prompt", g.gate_.Prompt(english), {0, 270}, {900, 64}, kBodySize);
+    g.progress_ = &g.AddLabel("Progress", "", {0, 200}, {900, 64}, kBodySize);
+    g.AddPicture("Picture", "Sprite/Host/家长", {-360, -140}, {160, 176});
     g.AddCloseButton([&g] { g.Close(); });
     for (int digit = 1; digit <= 9; ++digit) {
         const int row = (digit - 1) / 3;
         const int col = (digit - 1) % 3;
-        const Vec2 at{(static_cast<float>(col) - 1) * kGap, 50 - static_cast<float>(row) * kGap};
+        const Vec2 at{(static_cast<float>(col) - 1) * kGap, 40 - static_cast<float>(row) * kGap};
         g.AddButton(
             fmt::format("Digit{}", digit), std::to_string(digit), at, kKeySize, 64,
             [&g, digit] { g.OnDigit(digit); }, "Sprite/Host/数字键");
@@ -260,8 +276,12 @@ GateOverlay& GateOverlay::Show(Engine& engine, ParentalGate gate) {
 }
 
 void GateOverlay::OnDigit(int digit) {
+    if (failed()) {
+        return;  // the wrong answer is on screen; the gate closes by itself
+    }
     switch (gate_.Tap(digit)) {
         case ParentalGate::Step::Next:
+            Refresh();
             return;
         case ParentalGate::Step::Passed:
             if (onPassed) {
@@ -272,8 +292,24 @@ void GateOverlay::OnDigit(int digit) {
             Close();
             return;
         case ParentalGate::Step::Failed:
-            Close();
+            Refresh();
             return;
+    }
+}
+
+void GateOverlay::Refresh() {
+    if (Text* progress = progress_.Get()) {
+        progress->text = failed() ? ParentalGate::WrongText(english_) : gate_.Progress(english_);
+        progress->SetColor(failed() ? Color::Rgb(0xc6, 0x28, 0x28) : kInk);
+    }
+}
+
+void GateOverlay::Update() {
+    if (failed()) {
+        sinceWrong_ += engine().time().unscaledDeltaTime;
+        if (sinceWrong_ >= kWrongSeconds) {
+            Close();
+        }
     }
 }
 

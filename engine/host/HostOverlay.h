@@ -85,12 +85,21 @@ private:
     Weak<GameObject> close_;
 };
 
-/// A stand-in for a rewarded video: a countdown of `seconds`, then a button that collects the reward.
-/// Closing it before (or instead of) collecting earns nothing.
+/// What a video overlay shows.
+struct VideoTip {
+    std::string picture;  // empty: the host's own video picture
+    std::string voice;    // empty: silent
+    std::string text;
+    bool english = false;
+};
+
+/// What plays in place of a rewarded video: a tooth-care tip (a picture, a voice line and its text) with
+/// a countdown of `seconds`, then a button that collects the reward. Closing it before (or instead of)
+/// collecting earns nothing. It speaks one language, the game's.
 class VideoOverlay final : public HostOverlay {
 public:
     static constexpr const char* kName = "HostVideo";
-    static VideoOverlay& Show(Engine& engine, double seconds);
+    static VideoOverlay& Show(Engine& engine, double seconds, VideoTip tip = {});
 
     /// Runs when the reward is collected, just before the overlay closes.
     std::function<void()> onRewarded;
@@ -106,25 +115,37 @@ private:
     void Refresh();
     double remaining_ = 0;
     bool rewarded_ = false;
+    bool english_ = false;
     Weak<GameObject> finish_;
     Weak<Text> status_;
 };
 
-/// The parental gate: a grown-up taps three digits in the order given in words. A wrong digit or the
-/// close button closes it without passing.
+/// The parental gate: a grown-up taps three digits in the order given in words of the game's language,
+/// and sees the words tapped so far. A wrong digit says so and closes the gate `kWrongSeconds` later
+/// (the keys are dead meanwhile); the close button closes it at once. Neither passes.
 class GateOverlay final : public HostOverlay {
 public:
     static constexpr const char* kName = "ParentalGate";
-    static GateOverlay& Show(Engine& engine, ParentalGate gate);
-    explicit GateOverlay(ParentalGate gate) : gate_(gate) {}
+    static constexpr double kWrongSeconds = 1.5;
+    static GateOverlay& Show(Engine& engine, ParentalGate gate, bool english = false);
+    GateOverlay(ParentalGate gate, bool english) : gate_(gate), english_(english) {}
 
     /// Runs when the gate is passed, just before the overlay closes.
     std::function<void()> onPassed;
     const ParentalGate& gate() const { return gate_; }
+    /// A wrong digit was tapped: the gate says so and is about to close.
+    bool failed() const { return gate_.state() == ParentalGate::Step::Failed; }
+
+protected:
+    void Update() override;
 
 private:
     void OnDigit(int digit);
+    void Refresh();
     ParentalGate gate_;
+    bool english_ = false;
+    double sinceWrong_ = 0;
+    Weak<Text> progress_;
 };
 
 }  // namespace engine

@@ -56,4 +56,21 @@ std::string ParentalGate::EnglishPrompt() const {
     return out + " in order";
 }
 
+std::string ParentalGate::Progress(bool english) const {
+    if (progress_ == 0) {
+        return {};
+    }
+    std::string out = english ? "Tapped: " : "已点：";
+    for (int i = 0; i < progress_; ++i) {
+        const int d = sequence_[static_cast<size_t>(i)];
+        out += i > 0 ? (english ? ", " : "、") : "";
+        out += english ? kEnglishDigits[d] : kChineseDigits[d];
+    }
+    return out;
+}
+
+std::string ParentalGate::WrongText(bool english) {
+    return english ? "Not quite. Ask a grown-up to try again." : "不对哦，请家长再试一次。";
+}
+
 }  // namespace engine

@@ -30,6 +30,11 @@ public:
     std::string ChinesePrompt() const;
     /// "Grown-ups: tap seven, three, nine in order"
     std::string EnglishPrompt() const;
+    std::string Prompt(bool english) const { return english ? EnglishPrompt() : ChinesePrompt(); }
+    /// The words tapped right so far: "已点：七、三" / "Tapped: seven, three"; empty before the first.
+    std::string Progress(bool english) const;
+    /// What a wrong tap shows.
+    static std::string WrongText(bool english);
 
 private:
     std::array<int, 3> sequence_{};

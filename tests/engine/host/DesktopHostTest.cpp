@@ -51,6 +51,8 @@ protected:
         s.emailSubject = "Hi";
         s.onExit = [this] { ++exits; };
         s.openLink = [this](const std::string& url) { opened.push_back(url); };
+        // The ad tests below are about the stand-in overlay; the default (no overlay) has its own test.
+        s.showAdStandIn = true;
         if (tune) {
             tune(s);
         }
@@ -97,6 +99,34 @@ protected:
 };
 
 // --- ads ------------------------------------------------------------------------------------------
+
+TEST_F(DesktopHostTest, WithoutTheStandInAnAdIsOnlyRecordedAndNothingCoversTheGame) {
+    engine::test::TempDir dir;
+    const std::filesystem::path file = dir / "analytics.jsonl";
+    Make([&](engine::DesktopHostSettings& s) {
+        s.analyticsFile = file;
+        s.showAdStandIn = false;
+    });
+    std::vector<std::string> logged;
+    const int sink =
+        engine::Log::AddSink([&](engine::LogLevel, std::string_view line) { logged.emplace_back(line); });
+    Call("LoadMyNativeAd");
+    Call("ShowMyNativeAd");
+    Frames(2);
+    engine::Log::RemoveSink(sink);
+    EXPECT_FALSE(host->adShown());
+    EXPECT_EQ(engine.Find("HostAd"), nullptr);
+    EXPECT_NE(std::find_if(logged.begin(), logged.end(),
+                           [](const std::string& l) { return l.find("ad requested") != std::string::npos; }),
+              logged.end());
+    std::ifstream in(file);
+    std::string line;
+    ASSERT_TRUE(std::getline(in, line));
+    const nlohmann::json j = nlohmann::json::parse(line);
+    EXPECT_EQ(j["ad"], "requested");
+    EXPECT_EQ(j["shown"], false);
+    EXPECT_FALSE(std::getline(in, line)) << "one request, one line";
+}
 
 TEST_F(DesktopHostTest, AReadyAdShowsAndCanBeClosedAfterItsDelay) {
     Call("ShowMyNativeAd");
@@ -266,6 +296,29 @@ TEST_F(DesktopHostTest, AVideoWatchedToItsEndEarnsTheReward) {
     EXPECT_EQ(receiver->got, (std::vector<std::string>{"Rewarded", "Closed"}));
 }
 
+TEST_F(DesktopHostTest, TheVideoIsATipInTheGamesLanguageTakenInTurn) {
+    Make([](engine::DesktopHostSettings& s) {
+        s.tips = {{"Sprite/A", "", "brush"}, {"Sprite/B", "", "sweets"}};
+        s.english = [] { return true; };
+        s.caption = [](std::string_view key) { return "tip " + std::string(key); };
+    });
+    auto text = [this](const char* path) {
+        engine::GameObject* g = engine.Find(std::string("HostVideo/Panel/") + path);
+        return g != nullptr ? g->GetComponent<engine::Text>()->text : std::string("<none>");
+    };
+    for (const char* expected : {"tip brush", "tip sweets", "tip brush"}) {
+        Call("ShowVideoAD");
+        ASSERT_TRUE(host->videoShown());
+        EXPECT_EQ(text("Tip"), expected);
+        EXPECT_EQ(text("Title"), "Tooth-care tip");
+        EXPECT_EQ(text("Status"), "5 s left") << "the countdown shows from the start";
+        Frames(60 * 2);
+        EXPECT_EQ(text("Status"), "3 s left");
+        host->videoOverlay()->Close();
+        Frames(1);
+    }
+}
+
 TEST_F(DesktopHostTest, AVideoClosedEarlyEarnsNothing) {
     Call("ShowVideoAD");
     Frames(60);
@@ -326,6 +379,15 @@ TEST_F(DesktopHostTest, AWrongDigitOrTheCloseButtonOpensNothing) {
         ++wrong;
     }
     ASSERT_TRUE(Tap("ParentalGate/Panel/Digit" + std::to_string(wrong)));
+    // The gate says the answer was wrong, ignores further taps, then closes by itself.
+    ASSERT_TRUE(host->gateShown());
+    EXPECT_EQ(engine.Find("ParentalGate/Panel/Progress")->GetComponent<engine::Text>()->text,
+              engine::ParentalGate::WrongText(false));
+    for (int d : digits) {
+        ASSERT_TRUE(Tap("ParentalGate/Panel/Digit" + std::to_string(d)));
+    }
+    EXPECT_TRUE(host->gateOverlay()->failed());
+    Frames(static_cast<int>(engine::GateOverlay::kWrongSeconds * 60) + 1);
     EXPECT_FALSE(host->gateShown());
     Frames(1);
 
@@ -359,17 +421,34 @@ TEST_F(DesktopHostTest, QQChatOpensForASetNumber) {
               (std::vector<std::string>{"https://wpa.qq.com/msgrd?v=3&uin=12345678&site=qq&menu=yes"}));
 }
 
-TEST_F(DesktopHostTest, TheGateShowsItsDigitsInWords) {
-    Make([](engine::DesktopHostSettings& s) { s.gateSeed = 42; });
-    Call("RateMe");
-    std::mt19937_64 same(42);
-    const engine::ParentalGate expected(same);
-    EXPECT_EQ(host->gate()->sequence(), expected.sequence());
-    for (auto [path, text] : {std::pair{"ParentalGate/Panel/Chinese", expected.ChinesePrompt()},
-                              std::pair{"ParentalGate/Panel/English", expected.EnglishPrompt()}}) {
-        engine::GameObject* label = engine.Find(path);
-        ASSERT_NE(label, nullptr) << path;
-        EXPECT_EQ(label->GetComponent<engine::Text>()->text, text);
+TEST_F(DesktopHostTest, TheGateSpeaksTheGamesLanguageAndShowsItsProgress) {
+    struct Case {
+        bool english;
+        const char* title;
+    };
+    for (const Case c : {Case{false, "家长确认"}, Case{true, "For grown-ups"}}) {
+        SCOPED_TRACE(c.title);
+        Make([&](engine::DesktopHostSettings& s) {
+            s.gateSeed = 42;
+            s.english = [&c] { return c.english; };
+        });
+        Call("RateMe");
+        std::mt19937_64 same(42);
+        const engine::ParentalGate expected(same);
+        ASSERT_EQ(host->gate()->sequence(), expected.sequence());
+        auto text = [this](const char* path) {
+            engine::GameObject* g = engine.Find(std::string("ParentalGate/Panel/") + path);
+            return g != nullptr ? g->GetComponent<engine::Text>()->text : std::string("<none>");
+        };
+        EXPECT_EQ(text("Title"), c.title);
+        EXPECT_EQ(text("Prompt"), expected.Prompt(c.english));
+        EXPECT_EQ(text("Progress"), "");
+        ASSERT_TRUE(Tap("ParentalGate/Panel/Digit" + std::to_string(expected.sequence()[0])));
+        ASSERT_TRUE(Tap("ParentalGate/Panel/Digit" + std::to_string(expected.sequence()[1])));
+        EXPECT_EQ(text("Progress"), host->gate()->Progress(c.english));
+        EXPECT_NE(text("Progress"), "");
+        host->gateOverlay()->Close();
+        Frames(1);
     }
 }
 

@@ -26,6 +26,7 @@ protected:
         sys.renderer().SetClearColor(engine::Color::Rgb(0x7f, 0xd3, 0xf7));
         engine::DesktopHostSettings s;
         s.appPackage = "com.happyteeth.game";
+        s.showAdStandIn = true;
         host = std::make_unique<engine::DesktopHost>(engine, s);
         activity = host->GetStatic(engine::kHostPlayerClass, engine::kHostActivityField);
     }
