@@ -1,4 +1,5 @@
 #include "engine/app/App.h"
+#include "engine/app/SystemLocale.h"
 
 #include "engine/app/InputRecorder.h"
 #include "engine/app/ScenarioRunner.h"
@@ -132,6 +133,11 @@ int App::Run() {
         scenario = std::move(parsed.scenario);
     }
     const bool scripted = scenario.has_value();
+    // A person's run starts in the desktop's language; scripted and headless runs keep the game's own
+    // default so that they replay alike on every machine. Only this run hears of it: nothing is stored.
+    if (options_.lang.empty() && !scripted && !options_.headless) {
+        options_.lang = SystemLanguage();
+    }
 
     // Scripted and headless runs repeat exactly: a fixed seed, a driven wall clock, frames of 1/60 s.
     std::uint64_t seed = 1;

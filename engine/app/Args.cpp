@@ -89,7 +89,8 @@ const std::vector<Flag>& Flags() {
          }},
         {"--fresh-data", "", "remove the game's saved files from the data folder first",
          Switch(&RunOptions::freshData)},
-        {"--lang", "zh|en", "play in Chinese (zh) or English (en)", SetLang},
+        {"--lang", "zh|en",
+         "play in Chinese (zh) or English (en) (default: the desktop's locale in a window)", SetLang},
         {"--scene", "NAME", "start in the scene NAME",
          [](RunOptions& o, std::string_view, std::string_view v) {
              o.scene = std::string(v);
