@@ -2,6 +2,7 @@
 
 #include "scenes/DemoScene.h"
 #include "scenes/PlaceholderScenes.h"
+#include "scenes/levels/DentistScene.h"
 #include "scenes/levels/FoodHealthScene.h"
 #include "scenes/prefabs/Hints.h"
 #include "scenes/prefabs/LevelFrame.h"
@@ -17,6 +18,7 @@ void RegisterAllScenes(engine::Engine& engine) {
     RegisterEntranceScene(engine);
     RegisterLevelSelectScene(engine);
     RegisterFoodHealthScene(engine);
+    RegisterDentistScene(engine);
     // Last: stand-ins for every game scene not registered above.
     RegisterPlaceholderScenes(engine);
 }

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/render/SpriteRenderer.h"
+#include "game/levels/dental/DentalGamesLeftHand.h"
+#include "game/levels/dental/DentalGamesNeedle.h"
+#include "game/levels/dental/DentalGamesTools.h"
+#include "tests/game/levels/dental/DentalGamesKit.h"
+
+namespace {
+
+using engine::Vec3;
+
+class DentalGamesToolsTest : public DentalGamesKit {};
+
+// The first press takes a tool out of the hand, which drops away; let go anywhere but at work, the tool
+// springs home at its own x and z, and y -2.5, back to its own size.
+TEST_F(DentalGamesToolsTest, AToolReleasedAwaySpringsHome) {
+    for (const char* tool : {"钻牙", "麻醉", "补牙", "拔牙"}) {
+        SCOPED_TRACE(tool);
+        Restart();
+        Offer(tool);
+        const Vec3 home = At(std::string("左手/") + tool);
+        Press(home);
+        EXPECT_EQ(Obj(tool).parent(), nullptr) << "out of the hand";
+        MoveTo({7, 3, 0});  // up the right-hand side, clear of every tooth
+        Frames(3);
+        EXPECT_GT(Obj(tool).transform().localScale().x, 1.1f) << "grown while held";
+        Release();
+        EXPECT_TRUE(log.Contains("安装错误"));
+        Seconds(0.55);
+        EXPECT_NEAR(At(tool).x, home.x, 1e-3);
+        EXPECT_NEAR(At(tool).y, DentalGamesLeftHand::kToolHomeY, 1e-3);
+        EXPECT_NEAR(At(tool).z, home.z, 1e-3);
+        EXPECT_NEAR(Obj(tool).transform().localScale().x, 1, 1e-3);
+        EXPECT_NEAR(At("左手").y, DentalGamesLeftHand::kDownY, 1e-3);
+    }
+}
+
+// The needle injects only while a finger is down; lifting it pauses the shot where it is, and a press
+// anywhere goes on from there.
+TEST_F(DentalGamesToolsTest, TheNeedlePausesWhenTheFingerLifts) {
+    Offer("麻醉");
+    const char* spot = "口腔/补牙点1/麻醉点1";
+    const Vec3 to = ToolOn("左手/麻醉", At(spot));
+    Press(At("左手/麻醉"));
+    MoveTo(to);
+    auto& needle = Get<DentalGamesNeedle>("麻醉");
+    ASSERT_TRUE(Until([&] { return needle._timeDB > 0; }, 1)) << "the needle never reached the spot";
+    const Vec3 stuck = At("麻醉");
+    EXPECT_NEAR(stuck.x, At(spot).x + 1.1f, 1e-3);
+    EXPECT_NEAR(stuck.y, At(spot).y + 1.9f, 1e-3);
+    EXPECT_NEAR(Obj("麻醉").transform().localEulerAngles().z, 25, 1e-3);
+    Seconds(0.5);
+    Release();
+    const float paused = needle._timeDB;
+    EXPECT_NEAR(paused, 0.25f, 0.03f);
+    Seconds(1.0);
+    EXPECT_EQ(needle._timeDB, paused) << "no finger, no progress";
+    EXPECT_EQ(At("麻醉").x, stuck.x) << "the needle stays in the gum";
+    EXPECT_NEAR(Get<engine::SpriteRenderer>(spot).tint.a, paused, 1e-4);
+    // A press away from the needle goes on with the shot.
+    Press({-6, 3, 0});
+    Seconds(0.5);
+    EXPECT_NEAR(needle._timeDB, paused + 0.25f, 0.03f);
+    ASSERT_TRUE(Until([&] { return count() == 1; }, 2));
+    Release();
+    Seconds(0.6);
+    EXPECT_EQ(needle._timeDB, 0) << "a shot given resets the needle";
+    EXPECT_NEAR(At("麻醉").y, DentalGamesLeftHand::kToolHomeY, 1e-3);
+    EXPECT_EQ(count(), 1);
+}
+
+// Regression: the filler faded every child of a cavity, so a click hint (or the numbing spot) placed under
+// it broke the count of two messages per cavity.
+TEST_F(DentalGamesToolsTest, FillingFadesOnlyTheCavitysLayers) {
+    Offer("补牙");
+    engine::GameObject& cavity = Obj("口腔/补牙点1");
+    dentaltools::ShowClickHint(cavity);
+    Frames(1);
+    Work("左手/补牙", At("口腔/补牙点1"), 2);
+    Frames(10);
+    EXPECT_EQ(count(), 2);
+    EXPECT_EQ(engine.Find("补牙点1"), nullptr) << "the filled cavity goes, its hint with it";
+    Release();
+}
+
+}  // namespace
