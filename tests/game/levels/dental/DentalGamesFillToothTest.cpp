@@ -61,4 +61,72 @@ TEST_P(DentalGamesRoad, EachPieceOfWorkCountsOnceAndTheCountMeetsEveryStep) {
 INSTANTIATE_TEST_SUITE_P(FrameLengths, DentalGamesRoad, ::testing::Values(1.0 / 60, 1.0 / 20),
                          [](const auto& info) { return info.param < 0.03 ? "Sixtieths" : "Twentieths"; });
 
+class DentalGamesFillToothTest : public DentalGamesKit {
+protected:
+    void Send(int times = 1) {
+        for (int i = 0; i < times; ++i) {
+            MessageCenter::DispatchMessage(MsgKeys::OnAddToothFill, nullptr);
+        }
+    }
+    bool Active(std::string_view path) { return Obj(path).activeInHierarchy(); }
+    size_t Announced() { return log.Count("步骤图向下"); }
+};
+
+// The count moves the level on at 2, 4, 8, 10, 12 and 14 only; the counts between do nothing.
+TEST_F(DentalGamesFillToothTest, OnlyTheStepCountsMoveTheLevelOn) {
+    Seconds(4);  // Step1 is over
+    const size_t first = Announced();
+    ASSERT_EQ(first, 1u);
+    struct Row {
+        int count;
+        double wait;         // seconds after the message (at 10: until the diagram brings the tray)
+        size_t announced;    // step announcements so far
+        const char* hidden;  // the tool put away, if any
+        const char* shown;   // what came, if anything
+    };
+    const Row rows[] = {
+        {1, 1.2, 1, nullptr, nullptr},  {2, 1.2, 2, "左手/钻牙", "口腔/补牙点1/麻醉点1/提示"},
+        {3, 1.2, 2, nullptr, nullptr},  {4, 1.2, 3, "左手/麻醉", nullptr},
+        {5, 1.2, 3, nullptr, nullptr},  {6, 1.2, 3, nullptr, nullptr},
+        {7, 1.2, 3, nullptr, nullptr},  {8, 1.2, 4, "左手/补牙", "口腔/牙槽2/提示"},
+        {9, 2.2, 4, nullptr, nullptr},  {10, 6.0, 5, "左手/拔牙", "口腔/托盘/好牙2"},
+        {11, 1.2, 5, nullptr, nullptr}, {12, 1.2, 5, nullptr, "口腔/齿轮"},
+        {13, 2.2, 5, nullptr, nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.count);
+        Send();
+        Seconds(row.wait);
+        EXPECT_EQ(count(), row.count);
+        EXPECT_EQ(Announced(), row.announced);
+        if (row.hidden != nullptr) {
+            EXPECT_FALSE(Active(row.hidden));
+        }
+        if (row.shown != nullptr) {
+            EXPECT_TRUE(Active(row.shown));
+        }
+    }
+    EXPECT_NEAR(At("口腔/托盘").x, DentalGamesFillTooth::kTrayOutX, 1e-3) << "the tray left";
+    EXPECT_FALSE(log.Contains("结束动画"));
+    Send();
+    Seconds(2.1);
+    EXPECT_TRUE(log.Contains("结束动画：牙医游戏"));
+}
+
+TEST_F(DentalGamesFillToothTest, LevelindexIsRaisedToFiveAndNeverLowered) {
+    const struct {
+        int stored;
+        int after;
+    } cases[] = {{1, 5}, {4, 5}, {5, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Restart();
+        engine.store().SetInt("Levelindex", c.stored);
+        log.Clear();
+        Send(14);
+        EXPECT_EQ(engine.store().GetInt("Levelindex"), c.after);
+        EXPECT_EQ(log.Contains("第5关"), c.stored < 5);
+    }
+}
+
 }  // namespace
