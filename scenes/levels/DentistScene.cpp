@@ -45,6 +45,7 @@ constexpr int kHole = 3;    // the drilled hole's two layers: 3 and 4
 constexpr int kDecay = 5;   // the decay, over the hole until drilled away
 constexpr int kBadTooth = 6;
 constexpr int kHand = 7;
+constexpr int kSocketGum = 11;  // in front of the teeth in the sockets, held ones included
 constexpr int kTray = 8;
 constexpr int kGoodTooth = 9;  // the tools' base draws a held tooth at 10
 constexpr int kTool = 12;      // the clip draws itself at 15 when taken, 26 when it pulls a tooth out
@@ -62,6 +63,10 @@ constexpr Vec3 kCavities[] = {{-3.0f, -0.9f, 0}, {3.0f, -0.9f, 0}};
 constexpr Vec3 kNumbFromCavity{0, -1.05f, 0};
 // The bad teeth, each in its socket: where a good tooth is seated in the end.
 constexpr Vec3 kSockets[] = {{-1.8f, -1.0f, 0}, {1.8f, -1.0f, 0}};
+// The gum in front of a socket's roots, from the socket.
+constexpr Vec3 kSocketGumFromSocket{0, -0.64f, 0};
+// Whole teeth (crown and roots) are drawn with the crown's middle at this pivot.
+constexpr Vec2 kToothPivot{0.5f, 0.6f};
 // The hand rests out of view at this x; the tools sit on its palm.
 constexpr float kHandX = 5.8f;
 constexpr Vec3 kToolOnHand{0, 1.0f, 0};
@@ -90,10 +95,10 @@ SpriteRenderer& AddSprite(GameObject& obj, const char* sprite, int sortingOrder,
 }
 
 GameObject& SpriteChild(GameObject& parent, std::string name, const char* sprite, Vec3 local,
-                        int sortingOrder, float alpha = 1) {
+                        int sortingOrder, float alpha = 1, Vec2 pivot = {0.5f, 0.5f}) {
     GameObject& obj = parent.CreateChild(std::move(name));
     obj.transform().SetLocalPosition(local);
-    AddSprite(obj, sprite, sortingOrder).tint = Color::White().WithAlpha(alpha);
+    AddSprite(obj, sprite, sortingOrder, pivot).tint = Color::White().WithAlpha(alpha);
     return obj;
 }
 
@@ -241,8 +246,9 @@ Mouth BuildMouth(GameObject& root) {
         // The bad tooth in its socket.
         GameObject& socket = root.CreateChild("牙槽" + n);
         socket.transform().SetPosition(kSockets[i]);
-        GameObject& bad = SpriteChild(socket, "坏牙" + n, "坏牙", {0, 0, 0}, order::kBadTooth);
+        GameObject& bad = SpriteChild(socket, "坏牙" + n, "坏牙", {0, 0, 0}, order::kBadTooth, 1, kToothPivot);
         AddTarget(bad, TagsManager::TAG_BADTEETH, 0.45f);
+        SpriteChild(root, "牙龈" + n, "牙龈", kSockets[i] + kSocketGumFromSocket, order::kSocketGum);
 
         m.cavities[i] = &cavity;
         m.numbSpots[i] = &numb;
@@ -263,7 +269,8 @@ Tools BuildHand(engine::Scene& scene, GameObject& trash, ParticleSystem& debris)
     Tools t;
     GameObject& hand = scene.CreateObject("左手");
     hand.transform().SetPosition({kHandX, DentalGamesLeftHand::kDownY, 0});
-    AddSprite(hand, "左手", order::kHand, {0.5f, 1.0f});
+    // The fingers curl round the tools' grip.
+    AddSprite(hand, "左手", order::kHand, {0.5f, 0.62f});
     hand.AddComponent<DentalGamesLeftHand>();
     t.hand = &hand;
 
@@ -324,7 +331,7 @@ void BuildDentist(engine::Scene& scene) {
     GameObject* good[2] = {};
     for (int i = 0; i < 2; ++i) {
         GameObject& tooth = SpriteChild(tray, "好牙" + std::to_string(i + 1), "好牙",
-                                        Vec3(kTeethOnTray[i], 0), order::kGoodTooth);
+                                        Vec3(kTeethOnTray[i], 0), order::kGoodTooth, 1, kToothPivot);
         tooth.AddComponent<engine::CircleCollider2D>(0.6f).SetTrigger(true);
         tooth.AddComponent<DentalGamesNiceTeeth>()._teethpoint = m.sockets[i];
         tooth.SetActive(false);
