@@ -2,6 +2,8 @@
 
 #include "scenes/DemoScene.h"
 #include "scenes/PlaceholderScenes.h"
+#include "scenes/TestLevelScene.h"
+#include "scenes/TestMiniGameScene.h"
 #include "scenes/levels/DentistScene.h"
 #include "scenes/levels/FoodHealthScene.h"
 #include "scenes/prefabs/Hints.h"
@@ -19,6 +21,8 @@ void RegisterAllScenes(engine::Engine& engine) {
     RegisterLevelSelectScene(engine);
     RegisterFoodHealthScene(engine);
     RegisterDentistScene(engine);
+    RegisterTestLevelScene(engine);
+    RegisterTestMiniGameScene(engine);
     // Last: stand-ins for every game scene not registered above.
     RegisterPlaceholderScenes(engine);
 }

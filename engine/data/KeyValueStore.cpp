@@ -32,6 +32,10 @@ constexpr const char* kUpsert =
 constexpr const char* kDelete = "DELETE FROM kv WHERE key = ?1";
 constexpr const char* kDeleteAll = "DELETE FROM kv";
 constexpr const char* kSelectAll = "SELECT key, type, value FROM kv";
+// Takes the write lock at the start, so that a lock held elsewhere shows before anything is written.
+constexpr const char* kBegin = "BEGIN IMMEDIATE";
+constexpr const char* kCommit = "COMMIT";
+constexpr const char* kRollback = "ROLLBACK";
 
 // Side files SQLite keeps next to the database. The journals may hold the damaged file's latest commits,
 // so they move aside with it (the pair can then be inspected or recovered together) and never meet the
@@ -81,6 +85,10 @@ int Run(sqlite3_stmt* stmt) {
 int BindText(sqlite3_stmt* stmt, int index, std::string_view text) {
     // Static: the view outlives the statement's use, which always ends in Run's reset.
     return sqlite3_bind_text64(stmt, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+bool IsLock(int rc) {
+    return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
 }
 
 std::string TextColumn(sqlite3_stmt* stmt, int column) {
@@ -197,18 +205,68 @@ struct KeyValueStore::Db {
     Stmt upsert;
     Stmt erase;
     Stmt eraseAll;
+    Stmt begin;
+    Stmt commit;
+    Stmt rollback;
 
     std::string Error() const { return sqlite3_errmsg(conn.get()); }
+
+    int Upsert(std::string_view key, const Value& value) {
+        sqlite3_stmt* stmt = upsert.get();
+        int rc = BindText(stmt, 1, key);
+        if (const int* i = std::get_if<int>(&value)) {
+            rc = rc == SQLITE_OK ? sqlite3_bind_int(stmt, 2, static_cast<int>(ValueType::Int)) : rc;
+            rc = rc == SQLITE_OK ? sqlite3_bind_int(stmt, 3, *i) : rc;
+        } else if (const float* f = std::get_if<float>(&value)) {
+            rc = rc == SQLITE_OK ? sqlite3_bind_int(stmt, 2, static_cast<int>(ValueType::Float)) : rc;
+            rc = rc == SQLITE_OK ? sqlite3_bind_double(stmt, 3, static_cast<double>(*f)) : rc;
+        } else {
+            rc = rc == SQLITE_OK ? sqlite3_bind_int(stmt, 2, static_cast<int>(ValueType::String)) : rc;
+            rc = rc == SQLITE_OK ? BindText(stmt, 3, std::get<std::string>(value)) : rc;
+        }
+        return Finish(stmt, rc == SQLITE_OK ? Run(stmt) : rc);
+    }
+    int Erase(std::string_view key) {
+        sqlite3_stmt* stmt = erase.get();
+        const int rc = BindText(stmt, 1, key);
+        return Finish(stmt, rc == SQLITE_OK ? Run(stmt) : rc);
+    }
+    // A statement that failed before its step still holds its bindings.
+    static int Finish(sqlite3_stmt* stmt, int rc) {
+        if (rc != SQLITE_OK) {
+            sqlite3_reset(stmt);
+            sqlite3_clear_bindings(stmt);
+        }
+        return rc;
+    }
 };
 
 KeyValueStore::KeyValueStore() = default;
-KeyValueStore::~KeyValueStore() = default;
+
+KeyValueStore::~KeyValueStore() {
+    if (db_ == nullptr || !HasUnsavedChanges()) {
+        return;
+    }
+    // The last chance: one more wait for a lock held elsewhere.
+    SetLockWait(lockWait_);
+    std::string error;
+    if (WritePending(error) == SQLITE_OK) {
+        Log::Info("store file {}: saved the values kept in memory on closing", file_.string());
+        return;
+    }
+    std::string lost = clearPending_ ? "the clearing of every value" : "";
+    for (const auto& [key, change] : pending_) {
+        lost += fmt::format("{}'{}'", lost.empty() ? "" : ", ", key);
+    }
+    Log::Warning("cannot save to {} on closing ({}); lost: {}", file_.string(), error, lost);
+}
 
 std::unique_ptr<KeyValueStore> KeyValueStore::OpenInMemory() {
     return std::unique_ptr<KeyValueStore>(new KeyValueStore());
 }
 
-std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& file) {
+std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& file,
+                                                   std::chrono::milliseconds lockWait) {
     // Always hand SQLite an absolute path: this build of SQLite reads names starting with "file:" as
     // URIs, and ":memory:" as no file at all.
     std::error_code ec;
@@ -219,6 +277,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& 
     }
 
     auto store = std::unique_ptr<KeyValueStore>(new KeyValueStore());
+    store->lockWait_ = std::max(lockWait, std::chrono::milliseconds(0));
     std::string reason;
     int rc = store->Connect(absolute, reason);
     if (rc != SQLITE_OK && IsDamage(rc)) {
@@ -259,7 +318,7 @@ int KeyValueStore::Connect(const std::filesystem::path& file, std::string& reaso
     }
     sqlite3_extended_result_codes(conn, 1);
     // Another copy of the game may hold the file for a moment; wait rather than give up.
-    sqlite3_busy_timeout(conn, 2000);
+    sqlite3_busy_timeout(conn, static_cast<int>(lockWait_.count()));
     // A crafted file must not run code through triggers or views when we write to it.
     sqlite3_db_config(conn, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
     sqlite3_db_config(conn, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
@@ -284,7 +343,8 @@ int KeyValueStore::Connect(const std::filesystem::path& file, std::string& reaso
         }
     }
     for (auto [sql, target] : {std::pair{kUpsert, &db_->upsert}, std::pair{kDelete, &db_->erase},
-                               std::pair{kDeleteAll, &db_->eraseAll}}) {
+                               std::pair{kDeleteAll, &db_->eraseAll}, std::pair{kBegin, &db_->begin},
+                               std::pair{kCommit, &db_->commit}, std::pair{kRollback, &db_->rollback}}) {
         sqlite3_stmt* stmt = nullptr;
         rc = sqlite3_prepare_v3(conn, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
         target->reset(stmt);
@@ -331,7 +391,7 @@ int KeyValueStore::Load(std::string& reason) {
         }
         // Rows another version may have written (other types, out-of-range numbers) are left alone.
         if (value.has_value() && sqlite3_column_type(raw, 0) != SQLITE_NULL) {
-            cache_.insert_or_assign(TextColumn(raw, 0), Entry{std::move(*value), true});
+            cache_.insert_or_assign(TextColumn(raw, 0), std::move(*value));
         } else {
             ++ignored;
         }
@@ -349,7 +409,7 @@ int KeyValueStore::Load(std::string& reason) {
 
 const KeyValueStore::Value* KeyValueStore::Find(std::string_view key) const {
     auto it = cache_.find(key);
-    return it == cache_.end() ? nullptr : &it->second.value;
+    return it == cache_.end() ? nullptr : &it->second;
 }
 
 int KeyValueStore::GetInt(std::string_view key, int def) const {
@@ -386,70 +446,121 @@ void KeyValueStore::SetString(std::string_view key, std::string_view value) {
 
 void KeyValueStore::Store(std::string_view key, Value value) {
     auto it = cache_.find(key);
-    if (it != cache_.end() && it->second.saved && it->second.value.index() == value.index()) {
+    if (it != cache_.end() && it->second.index() == value.index() && !pending_.contains(key)) {
         // Floats compare by bits: -0 must replace 0, and a NaN equals itself.
-        const float* old = std::get_if<float>(&it->second.value);
+        const float* old = std::get_if<float>(&it->second);
         const float* now = std::get_if<float>(&value);
         bool same = old != nullptr ? std::bit_cast<uint32_t>(*old) == std::bit_cast<uint32_t>(*now)
-                                   : it->second.value == value;
+                                   : it->second == value;
         if (same) {
             return;
         }
     }
-
-    bool saved = true;
     if (db_ != nullptr) {
-        sqlite3_stmt* stmt = db_->upsert.get();
-        int rc = BindText(stmt, 1, key);
-        if (const int* i = std::get_if<int>(&value)) {
-            rc = rc == SQLITE_OK ? sqlite3_bind_int(stmt, 2, static_cast<int>(ValueType::Int)) : rc;
-            rc = rc == SQLITE_OK ? sqlite3_bind_int(stmt, 3, *i) : rc;
-        } else if (const float* f = std::get_if<float>(&value)) {
-            rc = rc == SQLITE_OK ? sqlite3_bind_int(stmt, 2, static_cast<int>(ValueType::Float)) : rc;
-            rc = rc == SQLITE_OK ? sqlite3_bind_double(stmt, 3, static_cast<double>(*f)) : rc;
-        } else {
-            rc = rc == SQLITE_OK ? sqlite3_bind_int(stmt, 2, static_cast<int>(ValueType::String)) : rc;
-            rc = rc == SQLITE_OK ? BindText(stmt, 3, std::get<std::string>(value)) : rc;
-        }
-        rc = rc == SQLITE_OK ? Run(stmt) : rc;
-        if (rc != SQLITE_OK) {
-            sqlite3_reset(stmt);
-            sqlite3_clear_bindings(stmt);
-            saved = false;
-            Log::Warning("cannot save '{}' to {}: {}; the value holds until the game closes", key,
-                         file_.string(), db_->Error());
-        }
+        pending_.insert_or_assign(std::string(key), value);
     }
     if (it != cache_.end()) {
-        it->second = Entry{std::move(value), saved};
+        it->second = std::move(value);
     } else {
-        cache_.emplace(std::string(key), Entry{std::move(value), saved});
+        cache_.emplace(std::string(key), std::move(value));
     }
+    Save(fmt::format("save '{}'", key));
 }
 
 void KeyValueStore::DeleteKey(std::string_view key) {
-    if (db_ != nullptr) {
-        sqlite3_stmt* stmt = db_->erase.get();
-        int rc = BindText(stmt, 1, key);
-        rc = rc == SQLITE_OK ? Run(stmt) : rc;
-        if (rc != SQLITE_OK) {
-            sqlite3_reset(stmt);
-            sqlite3_clear_bindings(stmt);
-            Log::Warning("cannot delete '{}' from {}: {}", key, file_.string(), db_->Error());
-        }
-    }
     if (auto it = cache_.find(key); it != cache_.end()) {
         cache_.erase(it);
     }
+    // Also when the key is not in memory: the file may hold a row of a type this version ignores.
+    if (db_ != nullptr) {
+        pending_.insert_or_assign(std::string(key), std::nullopt);
+    }
+    Save(fmt::format("delete '{}'", key));
 }
 
 void KeyValueStore::DeleteAll() {
-    if (db_ != nullptr) {
-        if (int rc = Run(db_->eraseAll.get()); rc != SQLITE_OK) {
-            Log::Warning("cannot clear {}: {}", file_.string(), db_->Error());
-        }
-    }
     cache_.clear();
+    if (db_ != nullptr) {
+        pending_.clear();
+        clearPending_ = true;
+    }
+    Save("clear the store");
+}
+
+void KeyValueStore::RetryPending() {
+    if (waitingForLock_) {
+        Save({});
+    }
+}
+
+void KeyValueStore::Save(std::string_view change) {
+    if (db_ == nullptr) {
+        return;
+    }
+    std::string error;
+    const int rc = WritePending(error);
+    if (rc == SQLITE_OK) {
+        if (waitingForLock_) {
+            waitingForLock_ = false;
+            SetLockWait(lockWait_);
+            Log::Info("store file {} is free again: saved the values kept in memory", file_.string());
+        }
+        return;
+    }
+    if (IsLock(rc)) {
+        if (!waitingForLock_) {
+            // Waited once; later writes and retries do not wait, so the game goes on meanwhile.
+            waitingForLock_ = true;
+            SetLockWait(std::chrono::milliseconds(0));
+            Log::Warning(
+                "store file {} is locked by another process ({}); values are kept in memory and "
+                "saved once it is free",
+                file_.string(), error);
+        }
+        return;
+    }
+    // Another failure (disk full, ...): no more retries every frame, but later writes and the close try
+    // again.
+    if (waitingForLock_) {
+        waitingForLock_ = false;
+        SetLockWait(lockWait_);
+    }
+    Log::Warning("cannot {} in {}: {}; the values hold in memory and later writes try again",
+                 change.empty() ? "save the values kept in memory" : change, file_.string(), error);
+}
+
+int KeyValueStore::WritePending(std::string& error) {
+    if (!HasUnsavedChanges()) {
+        return SQLITE_OK;
+    }
+    int rc = Run(db_->begin.get());
+    if (rc != SQLITE_OK) {
+        error = db_->Error();
+        return rc;
+    }
+    if (clearPending_) {
+        rc = Run(db_->eraseAll.get());
+    }
+    for (auto it = pending_.begin(); rc == SQLITE_OK && it != pending_.end(); ++it) {
+        rc = it->second.has_value() ? db_->Upsert(it->first, *it->second) : db_->Erase(it->first);
+    }
+    rc = rc == SQLITE_OK ? Run(db_->commit.get()) : rc;
+    if (rc != SQLITE_OK) {
+        error = db_->Error();
+        if (sqlite3_get_autocommit(db_->conn.get()) == 0) {
+            Run(db_->rollback.get());
+        }
+        return rc;
+    }
+    pending_.clear();
+    clearPending_ = false;
+    return SQLITE_OK;
+}
+
+void KeyValueStore::SetLockWait(std::chrono::milliseconds wait) {
+    if (db_ != nullptr) {
+        sqlite3_busy_timeout(db_->conn.get(), static_cast<int>(wait.count()));
+    }
 }
 
 }  // namespace engine

@@ -13,6 +13,15 @@ namespace engine {
 
 void PointerDispatcher2D::Update() {
     const Input& in = engine().input();
+    if (in.modalOpen()) {
+        // A modal panel takes the game away: nothing beneath it is pressed, and a press held when it
+        // opened lets go.
+        if (GameObject* held = pressed_.Get()) {
+            pressed_.Reset();
+            Send(*held, &PointerListener2D::OnMouseUp, "OnMouseUp");
+        }
+        return;
+    }
     const bool down = in.GetMouseButtonDown();
     const bool up = in.GetMouseButtonUp();
     const bool held = in.GetMouseButton();

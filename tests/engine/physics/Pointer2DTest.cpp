@@ -1,5 +1,7 @@
 #include "PhysicsTestKit.h"
 
+#include "engine/ui/ModalPanel.h"
+
 namespace {
 
 using engine::RigidbodyType2D;
@@ -157,6 +159,35 @@ TEST_F(Pointer2DTest, NoCameraNoPresses) {
     Down({0, 0});
     Up({0, 0});
     EXPECT_TRUE(Take().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The pause panel over a level: the food under it cannot be picked up or dragged while it shows.
+TEST_F(Pointer2DTest, AnOpenModalPanelStopsEventsToCollidersBeneathIt) {
+    Record(BoxAt("food", {0, 0}, {2, 2}));
+    engine::GameObject& panel = engine.CreateObject("暂停界面");
+    panel.AddComponent<engine::ModalPanel>();
+    Down({0, 0});
+    Hold({1, 1}, 3);
+    Up({0, 0});
+    EXPECT_TRUE(Take().empty()) << "nothing beneath an open panel hears the pointer";
+
+    // Closed again: the game takes the pointer as before.
+    panel.SetActive(false);
+    Down({0, 0});
+    Up({0, 0});
+    EXPECT_EQ(Take(), (Journal{"food.down", "food.upAsButton", "food.up"}));
+
+    // A panel that opens during a drag ends it: the item hears its release and nothing more.
+    Down({0, 0});
+    Hold({0.5f, 0});
+    panel.SetActive(true);
+    Hold({1, 0}, 2);
+    Up({1, 0});
+    EXPECT_EQ(Take(), (Journal{"food.down", "food.drag", "food.up"}));
 }
 
 }  // namespace
