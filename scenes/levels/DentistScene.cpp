@@ -306,7 +306,7 @@ void BuildDentist(engine::Scene& scene) {
     AddMainCamera(scene);
     AddBackground(scene, Art("诊所背景"));
     // The hints first: the tools ask for their click marks as they wake.
-    AddDentalHints(scene);
+    AddDentalHints(scene, "Figures/DentistStepDiagram");
     AddProgressBar(scene, kProgressBar);
 
     GameObject& mouth = scene.CreateObject("口腔");

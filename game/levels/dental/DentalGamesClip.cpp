@@ -141,6 +141,7 @@ void DentalGamesClip::PullOut() {
         tooth->SetParent(gameObject().parent());
         tweener = engine::Tweens::MoveY(tooth->transform(), kFallY, kFallSeconds);
         engine::Tweens::Scale(tooth->transform(), kFallenScale, kShrinkSeconds);
+        engine().Destroy(*tooth, kFreeAgainDelay);
     }
     _clampcount = 0;
     _startmyselfX = {0, 0};
@@ -159,9 +160,7 @@ void DentalGamesClip::FreeAgain() {
     if (engine::GameObject* trash = _trash.Get()) {
         trash->SetActive(false);
     }
-    if (engine::GameObject* tooth = _badteeth.Get()) {
-        engine().Destroy(*tooth);
-    }
+    // The tooth is gone by now (its destroy was due at the same time).
     _badteeth = nullptr;
     Enable<engine::BoxCollider2D>(gameObject(), true);
 }

@@ -1,28 +1,21 @@
 #include "game/levels/dental/DentalGamesTools.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/MessageCenter.h"
 #include "game/hints/MaskManager.h"
-#include "game/hints/Tips_Touch.h"
+#include "game/hints/ToolClickHint.h"
 
 namespace dentaltools {
 
 void ShowClickHint(engine::GameObject& obj) {
-    Tips_Touch::Instance().ShowChildObjectClick(obj, kClickHintHeight);
+    ToolClickHint::Show(obj, kClickHintHeight);
 }
 
 void DestroyClickHint(engine::GameObject& obj) {
-    for (size_t i = 0; i < obj.childCount(); ++i) {
-        engine::GameObject* c = obj.child(i);
-        if (c != nullptr && c->name() == "提示" && !c->IsDestroying()) {
-            obj.engine().Destroy(*c);
-            return;
-        }
-    }
+    ToolClickHint::Remove(obj);
 }
 
 void SwitchHeldColliders(engine::GameObject& tool, bool held) {

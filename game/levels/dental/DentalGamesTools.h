@@ -4,16 +4,16 @@ namespace engine {
 class GameObject;
 }
 
-/// What the dentist tools share: the click hint above a tool or a spot, the held-collider switch and the
-/// one message that counts finished work.
+/// What the dentist tools share: the click hint above a tool or a spot at their height, the held-collider
+/// switch, the progress bar, looping sounds and the one message that counts finished work.
 namespace dentaltools {
 
 /// Height of the click hints above the origin of what they mark, world units.
 inline constexpr float kClickHintHeight = 1.5f;
 
-/// A pulsing click mark above `obj`: its new child "提示".
+/// A pulsing click mark 1.5 above `obj` (ToolClickHint).
 void ShowClickHint(engine::GameObject& obj);
-/// Removes the click mark of `obj` (its first child "提示" that is not already going), if it has one.
+/// Removes the click mark of `obj`, if it has one.
 void DestroyClickHint(engine::GameObject& obj);
 /// Held: box collider off, circle collider (the working end) on; idle: the other way round.
 void SwitchHeldColliders(engine::GameObject& tool, bool held);
