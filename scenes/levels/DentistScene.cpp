@@ -61,6 +61,8 @@ constexpr int kSparkle = 30;
 // under them, relative to the cavity.
 constexpr Vec3 kCavities[] = {{-3.0f, -0.9f, 0}, {3.0f, -0.9f, 0}};
 constexpr Vec3 kNumbFromCavity{0, -1.05f, 0};
+constexpr float kNumbRadius = 0.75f;
+constexpr Vec2 kNumbReach{0, 0.45f};
 // The bad teeth, each in its socket: where a good tooth is seated in the end.
 constexpr Vec3 kSockets[] = {{-1.8f, -1.0f, 0}, {1.8f, -1.0f, 0}};
 // The gum in front of a socket's roots, from the socket.
@@ -77,7 +79,8 @@ constexpr float kTipRadius = 0.35f;
 // The grip, around the origin: where a press picks the tool up.
 constexpr Vec2 kGripCentre{0.05f, -0.05f};
 constexpr Vec2 kGripSize{1.9f, 1.5f};
-constexpr Vec2 kTeethOnTray[] = {{0, 1.3f}, {0, -1.2f}};
+// Far enough apart that the second tooth's hint stays clear of the first tooth.
+constexpr Vec2 kTeethOnTray[] = {{0, 2.0f}, {0, -1.8f}};
 constexpr Vec3 kGear{6.3f, -2.5f, 0};
 constexpr float kGearRadius = 1.35f;
 constexpr Vec3 kProgressBar{-1.5f, 4.45f, 0};
@@ -217,7 +220,7 @@ protected:
 
 struct Mouth {
     GameObject* cavities[2] = {};
-    GameObject* numbSpots[2] = {};
+    GameObject* holes[2] = {};
     GameObject* sockets[2] = {};
 };
 
@@ -241,17 +244,20 @@ Mouth BuildMouth(GameObject& root) {
         SpriteChild(hole, "洞", "洞", {0, 0, 0}, order::kHole);
         SpriteChild(hole, "洞边", "洞边", {0, 0, 0}, order::kHole + 1);
         GameObject& numb = SpriteChild(hole, "麻醉点" + n, "麻醉点", kNumbFromCavity, order::kNumb, 0);
-        AddTarget(numb, TagsManager::TAG_TOOTHWATER, 0.45f);
+        AddTarget(numb, TagsManager::TAG_TOOTHWATER, kNumbRadius);
+        // Reaching up over the tooth, where the hint points: a needle brought there goes into the gum.
+        numb.GetComponent<engine::CircleCollider2D>()->SetOffset(kNumbReach);
 
         // The bad tooth in its socket.
         GameObject& socket = root.CreateChild("牙槽" + n);
         socket.transform().SetPosition(kSockets[i]);
-        GameObject& bad = SpriteChild(socket, "坏牙" + n, "坏牙", {0, 0, 0}, order::kBadTooth, 1, kToothPivot);
+        GameObject& bad =
+            SpriteChild(socket, "坏牙" + n, "坏牙", {0, 0, 0}, order::kBadTooth, 1, kToothPivot);
         AddTarget(bad, TagsManager::TAG_BADTEETH, 0.45f);
         SpriteChild(root, "牙龈" + n, "牙龈", kSockets[i] + kSocketGumFromSocket, order::kSocketGum);
 
         m.cavities[i] = &cavity;
-        m.numbSpots[i] = &numb;
+        m.holes[i] = &hole;
         m.sockets[i] = &socket;
     }
     return m;
@@ -320,7 +326,7 @@ void BuildDentist(engine::Scene& scene) {
     GameObject& debrisObj = mouth.CreateChild("钻牙碎屑");
     auto& debris = AddParticles(
         debrisObj,
-        {"碎屑粒子", 28, {0.4f, 0.7f}, {2.5f, 4.5f}, {0.12f, 0.24f}, 90, 120, {0, -14}, order::kDebris});
+        {"碎屑粒子", 24, {0.4f, 0.7f}, {2.5f, 4.5f}, {0.2f, 0.34f}, 90, 120, {0, -14}, order::kDebris});
     debris.shapeRadius = 0.15f;
 
     const Tools t = BuildHand(scene, trash, debris);
@@ -355,7 +361,9 @@ void BuildDentist(engine::Scene& scene) {
     level._clips = t.clip;
     level._niceteeth = {good[0], good[1]};
     level._gear = gear;
-    level._tips = {m.numbSpots[0], m.numbSpots[1], m.sockets[0], m.sockets[1], m.cavities[0], m.cavities[1]};
+    // The needle's and the filler's hints mark the holes, which hold the numbing spots; the clip's mark the
+    // sockets, which hold the bad teeth.
+    level._tips = {m.holes[0], m.holes[1], m.sockets[0], m.sockets[1], m.cavities[0], m.cavities[1]};
     level._texiaos = {endSparkle, stepSparkle};
     level._tray = tray;
 

@@ -367,12 +367,14 @@ def hand():
 
 def tray():
     """The tray that brings the good teeth: an upright steel tray with two round padded hollows."""
-    w, h = 210, 600
+    w, h = 210, 720
     s = Svg(w, h)
     shadowed_rect(s, 14, 14, w - 28, h - 34, 60, STEEL, STEEL_DARK, WHITE)
-    for cy in (300 - 130, 300 + 120):
-        s.ellipse(105, cy, 70, 80, fill=SKY_LIGHT, stroke=INK, sw=7)
-        s.ellipse(105, cy + 8, 56, 62, fill=SKY_MID)
+    # the hollows under the teeth (their crowns' middles at y +2.0 and -1.8 from the tray's), round the
+    # whole tooth
+    for cy in (360 - 200 + 17, 360 + 180 + 17):
+        s.ellipse(105, cy, 78, 96, fill=SKY_LIGHT, stroke=INK, sw=7)
+        s.ellipse(105, cy + 8, 64, 80, fill=SKY_MID)
     for cy in (40, h - 56):
         s.circle(105, cy, 9, fill=STEEL_DARK)
     return s.save(D + "托盘")
@@ -405,8 +407,10 @@ def trash():
     is 46 px below the picture's top (the scene's pivot), the bin below it holds a fallen tooth."""
     w, h, rim = TRASH_W, TRASH_H, TRASH_RIM
     s = Svg(w, h)
-    # the open lid, leaning back
-    s.path(rounded_poly([(30, 8), (170, 8), (178, rim - 4), (22, rim - 4)], 16), fill=GRASS_DARK, stroke=INK, sw=8)
+    # the open lid, flipped up and leaning back behind the rim
+    s.path(rounded_poly([(112, rim - 2), (190, 6), (198, 18), (128, rim + 2)], 10), fill=GRASS_DARK, stroke=INK,
+           sw=8)
+    s.ellipse(100, rim + 6, 84, 14, fill=GRASS_DARK)
     # the body, tapering, with ribs
     s.path(rounded_poly([(14, rim), (186, rim), (168, h - 12), (32, h - 12)], 22), fill=GRASS, stroke=INK, sw=10)
     s.rect(8, rim - 6, 184, 26, rx=13, fill=GRASS_LIGHT, stroke=INK, sw=8)
@@ -419,8 +423,8 @@ def trash():
 
 def debris():
     """A chip of drilled tooth."""
-    s = Svg(28, 28)
-    s.polygon([(5, 14), (12, 4), (24, 8), (22, 22), (10, 24)], fill=WHITE, stroke=GREY_DARK, sw=3)
+    s = Svg(40, 40)
+    s.polygon([(6, 20), (16, 5), (34, 11), (31, 31), (13, 35)], fill="#fff4dc", stroke=INK, sw=4)
     return s.save(D + "碎屑粒子")
 
 

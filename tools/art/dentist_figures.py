@@ -112,11 +112,11 @@ def needle_pictures():
     s.rect(0, 2, 140, 36, rx=8, fill=LIQUID)
     s.path("M8 12 L130 12", stroke=WHITE, sw=5, opacity=0.7)
     out.append(s.save(FN + "liquid"))
-    # the plunger: the rubber stopper at its front, the rod and the thumb pad
-    s = Svg(190, 70)
-    s.rect(150, 8, 18, 54, rx=7, fill=PURPLE, stroke=INK, sw=6)
-    s.rect(14, 29, 140, 12, rx=4, fill=STEEL, stroke=INK, sw=5)
-    s.rect(0, 16, 20, 38, rx=6, fill=PURPLE_DARK, stroke=INK, sw=6)
+    # the plunger: the rubber stopper at its front (left, the pivot), the rod and the thumb pad behind
+    s = Svg(96, 70)
+    s.rect(2, 12, 18, 46, rx=7, fill=PURPLE, stroke=INK, sw=6)
+    s.rect(16, 29, 64, 12, rx=4, fill=STEEL, stroke=INK, sw=5)
+    s.rect(76, 12, 18, 46, rx=6, fill=PURPLE_DARK, stroke=INK, sw=6)
     out.append(s.save(FN + "plunger"))
     # the needle itself, pointing left from the hub
     s = Svg(64, 14)
@@ -125,12 +125,17 @@ def needle_pictures():
     return out
 
 
+PLUNGER_X = 0.28
+PLUNGER_IN = -1.3  # how far the stopper goes: up to the last drop of liquid
+
+
 def add_needle_parts(f, tool, plunger, liquid, prefix, order):
-    # in tool units: needle tip at -1.83, hub -1.25, glass -1.18 .. +0.30
+    # in tool units: needle tip at -1.83, hub -1.25, glass -1.17 .. +0.31, the stopper behind the liquid
+    # at +0.28
     f.part(prefix + "liquid", liquid, FN + "liquid", order, pivot=[0, 0.5])
-    f.part(prefix + "plunger", plunger, FN + "plunger", order + 1, pivot=pivot_of(190, 70, 150, 35))
-    f.part(prefix + "barrel", tool, FN + "barrel", order + 2, pivot=pivot_of(230, 80, 183 - 118 + 65 + 53, 40))
-    f.part(prefix + "needle", tool, FN + "needle", order + 3, x=-TIP + 0.3, pivot=[0.06, 0.5])
+    f.part(prefix + "plunger", plunger, FN + "plunger", order + 1, pivot=pivot_of(96, 70, 2, 35))
+    f.part(prefix + "barrel", tool, FN + "barrel", order + 2, pivot=pivot_of(230, 80, 183, 40))
+    f.part(prefix + "needle", tool, FN + "needle", order + 3, x=-TIP, pivot=[0.03, 0.5])
 
 
 def needle():
@@ -139,13 +144,13 @@ the barrel over one play; the level shows it frozen at the shot's progress. Stat
     f.bone("root")
     f.bone("tool", "root", rotation=TILT)
     f.bone("liquid", "tool", x=-1.12)
-    f.bone("plunger", "tool", x=0.18)
+    f.bone("plunger", "tool", x=PLUNGER_X)
     add_needle_parts(f, "tool", "plunger", "liquid", "", 0)
     a = f.anim("Static", 1.0, 0, "the full syringe")
     a.translate("plunger", (0, 0, 0))
     a.scale("liquid", (0, 1, 1))
     a = f.anim("Inject", 1.0, 1, "the plunger goes in and the liquid goes down")
-    a.translate("plunger", (0, 0, 0), (1.0, -1.22, 0))
+    a.translate("plunger", (0, 0, 0), (1.0, PLUNGER_IN, 0))
     a.scale("liquid", (0, 1, 1), (1.0, 0.06, 1))
     return f.save()
 
@@ -258,35 +263,54 @@ Clamp closes the jaws once; Clamp2 rocks the closed forceps (and the tooth they 
 
 # ============================================================================ the step diagram
 
+MINI_W, MINI_H = 460, 300
+MINI_TEETH_X = [(i - 1.5) * 0.9 for i in range(4)]   # from the mouth's middle, units
+MINI_UPPER_Y, MINI_LOWER_Y = 0.51, -0.51             # the teeth's middles
+MINI_GUM_Y = -0.76                                   # the lower gum's edge
+
+
 def mini_mouth():
     """The step diagram's mouth: a small open mouth with four upper teeth, and in the lower row a tooth, the
     tooth with the cavity, the bad tooth's socket and a tooth. 460 x 300, its middle at the figure's
     mouth bone."""
-    w, h = 460, 300
+    w, h = MINI_W, MINI_H
     s = Svg(w, h)
-    outer = rounded_poly([(8, 14), (452, 14), (452, 286), (8, 286)], 120)
-    inner = rounded_poly([(34, 40), (426, 40), (426, 260), (34, 260)], 96)
-    s.path(outer, fill="#f7557a", stroke=INK, sw=9)
-    s.path(inner, fill="#962a4c")
+    outer = [(8, 14), (452, 14), (452, 286), (8, 286)]
+    inner = [(34, 40), (426, 40), (426, 260), (34, 260)]
+    inner_d = rounded_poly(inner, 96)
+    s.path(inner_d, fill="#962a4c")
     s.ellipse(230, 150, 150, 60, fill="#c4425e")
     s.path("M100 262 C110 170, 350 170, 360 262 Z", fill="#ff7d96")
-    # upper gum and teeth
-    s.path("M40 40 L420 40 L420 76 Q230 92 40 76 Z", fill="#ff9fb4")
-    for i in range(4):
-        cx = 230 + (i - 1.5) * 90
-        s.path(rounded_poly([(cx - 38, 70), (cx + 38, 70), (cx + 36, 128), (cx - 36, 128)], 18), fill=WHITE,
-               stroke=INK, sw=7)
-    # lower gum and teeth
-    s.path("M40 260 L420 260 L420 226 Q230 208 40 226 Z", fill="#ff9fb4")
-    for i in range(4):
-        cx = 230 + (i - 1.5) * 90
+
+    def px(x, y):
+        return (w / 2 + x * 100, h / 2 - y * 100)
+
+    for x in MINI_TEETH_X:
+        cx, cy = px(x, MINI_UPPER_Y)
+        s.path(rounded_poly([(cx - 38, cy - 40), (cx + 38, cy - 40), (cx + 36, cy + 29), (cx - 36, cy + 29)], 18),
+               fill=WHITE, stroke=INK, sw=7)
+    s.path("M34 40 L426 40 L426 76 Q230 92 34 76 Z", fill="#ff9fb4", stroke=INK, sw=6)
+    for i, x in enumerate(MINI_TEETH_X):
+        cx, cy = px(x, MINI_LOWER_Y)
         if i == 2:
-            s.path(f"M{cx - 32} 230 C{cx - 32} 196, {cx + 32} 196, {cx + 32} 230 Z", fill="#b8304f", stroke=INK, sw=6)
+            s.path(f"M{cx - 32} {cy + 30} C{cx - 32} {cy - 4}, {cx + 32} {cy - 4}, {cx + 32} {cy + 30} Z",
+                   fill="#b8304f", stroke=INK, sw=6)
             continue
-        s.path(rounded_poly([(cx - 36, 172), (cx + 36, 172), (cx + 38, 230), (cx - 38, 230)], 18), fill=WHITE,
-               stroke=INK, sw=7)
-    s.path(inner, stroke=INK, sw=8)
-    return s.save(FS + "mouth")
+        s.path(rounded_poly([(cx - 36, cy - 29), (cx + 36, cy - 29), (cx + 38, cy + 40), (cx - 38, cy + 40)], 18),
+               fill=WHITE, stroke=INK, sw=7)
+    gy = px(0, MINI_GUM_Y)[1]
+    s.path(f"M34 260 L34 {gy} Q230 {gy - 16} 426 {gy} L426 260 Z", fill="#ff9fb4", stroke=INK, sw=6)
+    # the lips: a ring (a path the other way round cuts the hole)
+    s.path(rounded_poly(outer, 120) + " " + rounded_poly(list(reversed(inner)), 96), fill="#f7557a")
+    s.path(rounded_poly(outer, 120), stroke=INK, sw=9)
+    s.path(inner_d, stroke=INK, sw=8)
+    out = [s.save(FS + "mouth")]
+    # the gum in front of the socket's tooth: its top edge is the mouth's gum line there
+    g = Svg(96, 42)
+    g.rect(0, 4, 96, 38, fill="#ff9fb4")
+    g.path("M0 4 L96 4", stroke=INK, sw=6)
+    out.append(g.save(FS + "gum"))
+    return out
 
 
 STEP_LEN = 3.0
@@ -307,12 +331,15 @@ hold between animations.""")
     f.bone("number", "root", y=2.45)
     f.bone("mouth", "root", x=-0.9, y=-0.3)
     # the lower row's teeth in the mouth picture: the cavity tooth and the socket
-    cav = (-0.45, -0.98)
-    sock = (0.45, -0.98)
-    f.bone("cavity", "mouth", x=cav[0], y=cav[1] + 0.05)
-    f.bone("numb", "mouth", x=cav[0], y=cav[1] - 0.45)
-    f.bone("bad", "mouth", x=sock[0], y=sock[1] + 0.02)
-    f.bone("good", "mouth", x=sock[0], y=sock[1] + 0.02)
+    cav = (MINI_TEETH_X[1], MINI_LOWER_Y + 0.04)
+    sock = (MINI_TEETH_X[2], MINI_LOWER_Y)
+    numb = (cav[0], MINI_GUM_Y - 0.2)
+    f.bone("cavity", "mouth", x=cav[0], y=cav[1])
+    f.bone("numb", "mouth", x=numb[0], y=numb[1])
+    f.bone("bad", "mouth", x=sock[0], y=sock[1])
+    f.bone("good", "mouth", x=sock[0], y=sock[1])
+    # the mouth's gum line, a gentle curve, lies 7.6 px above its ends at the socket
+    f.bone("gum", "mouth", x=sock[0], y=MINI_GUM_Y + 0.076 - 0.17)
     f.bone("gear", "root", x=2.25, y=-0.7)
     for i, (x, y) in enumerate(((-0.2, 0.2), (0.15, 0.3), (0.05, 0.05))):
         f.bone(f"debris{i + 1}", "cavity", x=x, y=y)
@@ -325,7 +352,7 @@ hold between animations.""")
         f.bone(t, "root", x=2.4, y=1.2, rotation=TILT, scaleX=k, scaleY=k)
     f.bone("d_bur", "drill", x=-TIP + 0.2)
     f.bone("n_liquid", "needle", x=-1.12)
-    f.bone("n_plunger", "needle", x=0.18)
+    f.bone("n_plunger", "needle", x=PLUNGER_X)
     f.bone("f_paste", "filler", x=-TIP + 0.08, y=0.08)
     f.bone("c_leverA", "clip", x=HINGE)
     f.bone("c_leverB", "clip", x=HINGE)
@@ -334,12 +361,17 @@ hold between animations.""")
     f.part("number", "number", "Figures/LevelButton/num1", 0, sprites=nums, scaleX=1.1, scaleY=1.1,
            comment="the step's number on the tab; each step switches to its own")
     f.part("mouth", "mouth", FS + "mouth", 1)
-    f.part("numb", "numb", SD + "麻醉点", 2, scaleX=0.7, scaleY=0.7, visible=False)
-    f.part("filled", "cavity", SD + "补好", 3, scaleX=0.75, scaleY=0.75, visible=False)
-    f.part("hole", "cavity", SD + "洞", 4, scaleX=0.75, scaleY=0.75, visible=False)
-    f.part("decay", "cavity", SD + "蛀斑", 5, scaleX=0.7, scaleY=0.7, visible=False)
-    f.part("bad", "bad", SD + "坏牙", 6, scaleX=0.62, scaleY=0.62, visible=False)
-    f.part("good", "good", SD + "好牙", 6, scaleX=0.62, scaleY=0.62, visible=False)
+    k_spot = 0.58
+    k_tooth = 0.5
+    # whole teeth are drawn with their crown's middle 17 px above the picture's
+    crown = -0.17 * k_tooth
+    f.part("numb", "numb", SD + "麻醉点", 2, scaleX=k_spot, scaleY=k_spot, visible=False)
+    f.part("filled", "cavity", SD + "补好", 3, scaleX=k_spot, scaleY=k_spot, visible=False)
+    f.part("hole", "cavity", SD + "洞", 4, scaleX=k_spot, scaleY=k_spot, visible=False)
+    f.part("decay", "cavity", SD + "蛀斑", 5, scaleX=k_spot, scaleY=k_spot, visible=False)
+    f.part("bad", "bad", SD + "坏牙", 6, y=crown, scaleX=k_tooth, scaleY=k_tooth, visible=False)
+    f.part("good", "good", SD + "好牙", 6, y=crown, scaleX=k_tooth, scaleY=k_tooth, visible=False)
+    f.part("gum", "gum", FS + "gum", 7)
     for i in range(3):
         f.part(f"debris{i + 1}", f"debris{i + 1}", SD + "碎屑粒子", 7, visible=False)
     add_drill_parts(f, "drill", "d_bur", "d_", 10)
@@ -412,9 +444,9 @@ hold between animations.""")
     a = start(f.anim("Step2", T, 1, "the needle comes to the gum under the tooth; the plunger goes in and the "
                                     "liquid goes down; the gum glows cool blue"), 2,
               needle_parts | {"hole", "numb", "bad"})
-    at = grip_at(cav[0], cav[1] - 0.45)
+    at = grip_at(*numb)
     tool_in_out(a, "needle", at, 0.6, 2.2)
-    a.translate("n_plunger", (0, 0, 0), (0.8, 0, 0, "smooth"), (1.9, -1.22, 0))
+    a.translate("n_plunger", (0, 0, 0), (0.8, 0, 0, "smooth"), (1.9, PLUNGER_IN, 0))
     a.scale("n_liquid", (0, 1, 1), (0.8, 1, 1, "smooth"), (1.9, 0.06, 1))
     a.alpha("numb", (0, 0), (0.9, 0), (1.9, 1))
 
@@ -467,6 +499,6 @@ def build(reg):
     for fn, what in ((drill, "the drill: Rotate, Drill, Static"), (needle, "the needle: Inject, Static"),
                      (filler, "the filler: Fill, Static"), (clip, "the clip: Clamp, Clamp2, Static")):
         reg.add(fn(), "-", "-", what)
-    res = mini_mouth()
-    reg.add(res[0], res[1], res[2], "the step diagram's little mouth")
+    for res in mini_mouth():
+        reg.add(res[0], res[1], res[2], "the step diagram's little mouth and its gum")
     reg.add(step_figure(), "-", "-", "the dentist's step diagram: Step1..Step5, 3 s each")

@@ -32,8 +32,9 @@ public:
     /// Editor-set: the good teeth (inactive until "Step5") and the gear (inactive until both are set).
     std::array<engine::Weak<engine::GameObject>, 2> _niceteeth;
     engine::Weak<engine::GameObject> _gear;
-    /// Editor-set: spots that get click hints: 4 and 5 the cavities to drill, 0 and 1 the anaesthetic
-    /// spots (needle and filler steps), 2 and 3 the holders of the bad teeth (clip step).
+    /// Editor-set: spots that get click hints: 4 and 5 the cavities to drill, 0 and 1 the holes to fill,
+    /// which hold the anaesthetic spots (needle and filler steps), 2 and 3 the holders of the bad teeth
+    /// (clip step).
     std::array<engine::Weak<engine::GameObject>, 6> _tips;
     /// Editor-set: 1 the sparkle after a step, 0 the final sparkle.
     std::array<engine::Weak<engine::ParticleSystem>, 2> _texiaos;

@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/TagsManager.h"
+#include "game/hints/ToolClickHint.h"
 #include "game/levels/dental/DentalGamesLeftHand.h"
 #include "game/levels/dental/DentalGamesTools.h"
 
@@ -96,7 +97,10 @@ void DentalGamesNeedle::OnTriggerStay2D(engine::Collider2D& other) {
         return;
     }
     AudioManager::Instance().PlayEffect("点击音效1");
-    dentaltools::DestroyClickHint(spot);
+    // The spot's click hint: its own, or the one of the hole it numbs, which holds it.
+    if (!ToolClickHint::Remove(spot) && spot.parent() != nullptr) {
+        ToolClickHint::Remove(*spot.parent());
+    }
     FadeHint(0);
     other.SetEnabled(false);
     engine().Destroy(other);

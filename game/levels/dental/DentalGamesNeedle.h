@@ -12,9 +12,9 @@ class SkeletonFigure;
 /// The anaesthetic needle. Taken from the hand at the first press; dragged onto an anaesthetic spot (a
 /// collider tagged "Toothwater") it sticks there, tilted 25 degrees more, and injects while the finger is
 /// down (anywhere), 0.5 of a shot a second: the spot's picture and the "Inject" pose follow. Lifting the
-/// finger pauses; the progress is reset only by a release while the needle is free. A full shot springs
-/// the needle home, locked, and sends "OnAddToothFill" once; the spot takes no more contacts. The next
-/// press frees it again.
+/// finger pauses; the progress is reset only by a release while the needle is free. A full shot removes
+/// the spot's click hint (its own, or that of the hole holding it), springs the needle home, locked, and
+/// sends "OnAddToothFill" once; the spot takes no more contacts. The next press frees it again.
 class DentalGamesNeedle : public MoveItemBase {
 public:
     static constexpr float kInjectSpeed = 0.5f;

@@ -85,7 +85,7 @@ TEST_F(DentalGamesFillToothTest, OnlyTheStepCountsMoveTheLevelOn) {
         const char* shown;   // what came, if anything
     };
     const Row rows[] = {
-        {1, 1.2, 1, nullptr, nullptr},  {2, 1.2, 2, "左手/钻牙", "口腔/补牙点1/麻醉点1/提示"},
+        {1, 1.2, 1, nullptr, nullptr},  {2, 1.2, 2, "左手/钻牙", "口腔/补牙点1/提示"},
         {3, 1.2, 2, nullptr, nullptr},  {4, 1.2, 3, "左手/麻醉", nullptr},
         {5, 1.2, 3, nullptr, nullptr},  {6, 1.2, 3, nullptr, nullptr},
         {7, 1.2, 3, nullptr, nullptr},  {8, 1.2, 4, "左手/补牙", "口腔/牙槽2/提示"},

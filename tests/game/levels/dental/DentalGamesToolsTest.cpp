@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/render/SpriteRenderer.h"
+#include "game/hints/ToolClickHint.h"
 #include "game/levels/dental/DentalGamesLeftHand.h"
 #include "game/levels/dental/DentalGamesNeedle.h"
 #include "game/levels/dental/DentalGamesTools.h"
@@ -43,6 +44,7 @@ TEST_F(DentalGamesToolsTest, AToolReleasedAwaySpringsHome) {
 TEST_F(DentalGamesToolsTest, TheNeedlePausesWhenTheFingerLifts) {
     Offer("麻醉");
     const char* spot = "口腔/补牙点1/麻醉点1";
+    dentaltools::ShowClickHint(Obj("口腔/补牙点1"));  // as the step marks the hole to numb
     const Vec3 to = ToolOn("左手/麻醉", At(spot));
     Press(At("左手/麻醉"));
     MoveTo(to);
@@ -65,6 +67,7 @@ TEST_F(DentalGamesToolsTest, TheNeedlePausesWhenTheFingerLifts) {
     Seconds(0.5);
     EXPECT_NEAR(needle._timeDB, paused + 0.25f, 0.03f);
     ASSERT_TRUE(Until([&] { return count() == 1; }, 2));
+    EXPECT_FALSE(ToolClickHint::Has(Obj("口腔/补牙点1"))) << "the shot given, its hint goes";
     Release();
     Seconds(0.6);
     EXPECT_EQ(needle._timeDB, 0) << "a shot given resets the needle";
