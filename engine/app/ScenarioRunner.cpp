@@ -530,7 +530,8 @@ ScenarioRunner::Step ScenarioRunner::Store(const ScenarioCommand& cmd) {
     KeyValueStore& store = engine_.store();
     long long n = 0;
     float f = 0;
-    if (ParseInt(cmd.value, n) && n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()) {
+    if (ParseInt(cmd.value, n) && n >= std::numeric_limits<int>::min() &&
+        n <= std::numeric_limits<int>::max()) {
         store.SetInt(cmd.text, static_cast<int>(n));
     } else if (ParseFloat(cmd.value, f)) {
         store.SetFloat(cmd.text, f);

@@ -320,7 +320,8 @@ void BuildDentist(engine::Scene& scene) {
 
     GameObject& trash =
         SpriteChild(mouth, "垃圾桶", "垃圾桶", {0, DentalGamesClip::kTrashY, 0}, order::kTrash);
-    trash.GetComponent<SpriteRenderer>()->sprite.pivot = {0.5f, 0.93f};
+    // Its rim, 130 px below the top of its 424 px, stands at the rim's height.
+    trash.GetComponent<SpriteRenderer>()->sprite.pivot = {0.5f, 1 - 130.0f / 424};
     trash.SetActive(false);
 
     GameObject& debrisObj = mouth.CreateChild("钻牙碎屑");

@@ -399,25 +399,26 @@ def gear():
     return s.save(D + "齿轮")
 
 
-TRASH_W, TRASH_H, TRASH_RIM = 200, 340, 46
+TRASH_W, TRASH_H, TRASH_RIM = 220, 424, 130
 
 
 def trash():
     """The trash can a pulled tooth drops into: a green pedal bin with its lid flipped open behind; its rim
-    is 46 px below the picture's top (the scene's pivot), the bin below it holds a fallen tooth."""
+    is 130 px below the picture's top (the scene's pivot), the bin below it holds a fallen tooth."""
     w, h, rim = TRASH_W, TRASH_H, TRASH_RIM
     s = Svg(w, h)
     # the open lid, flipped up and leaning back behind the rim
-    s.path(rounded_poly([(112, rim - 2), (190, 6), (198, 18), (128, rim + 2)], 10), fill=GRASS_DARK, stroke=INK,
-           sw=8)
+    s.ellipse(110, rim - 58, 90, 60, fill=GRASS_DARK, stroke=INK, sw=8)
+    s.ellipse(110, rim - 62, 70, 42, fill=GRASS, opacity=0.5)
+    s.rect(88, rim - 96, 44, 18, rx=9, fill=STEEL, stroke=INK, sw=6)
     s.ellipse(100, rim + 6, 84, 14, fill=GRASS_DARK)
     # the body, tapering, with ribs
-    s.path(rounded_poly([(14, rim), (186, rim), (168, h - 12), (32, h - 12)], 22), fill=GRASS, stroke=INK, sw=10)
-    s.rect(8, rim - 6, 184, 26, rx=13, fill=GRASS_LIGHT, stroke=INK, sw=8)
-    for x in (62, 100, 138):
-        s.path(f"M{x} {rim + 44} L{x + (x - 100) * 0.1} {h - 44}", stroke=GRASS_DARK, sw=9)
+    s.path(rounded_poly([(24, rim), (196, rim), (178, h - 12), (42, h - 12)], 22), fill=GRASS, stroke=INK, sw=10)
+    s.rect(18, rim - 6, 184, 26, rx=13, fill=GRASS_LIGHT, stroke=INK, sw=8)
+    for x in (72, 110, 148):
+        s.path(f"M{x} {rim + 44} L{x + (x - 110) * 0.1} {h - 44}", stroke=GRASS_DARK, sw=9)
     # pedal
-    s.rect(74, h - 20, 52, 16, rx=8, fill=STEEL, stroke=INK, sw=6)
+    s.rect(84, h - 20, 52, 16, rx=8, fill=STEEL, stroke=INK, sw=6)
     return s.save(D + "垃圾桶")
 
 

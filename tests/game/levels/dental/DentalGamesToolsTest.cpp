@@ -89,4 +89,41 @@ TEST_F(DentalGamesToolsTest, FillingFadesOnlyTheCavitysLayers) {
     Release();
 }
 
+// Regression: the work was counted from a handler that runs every physics step, while the done cavity went
+// only at the end of the frame: a long frame (a hitch, a slow window) sent its message again for each
+// step left, the count skipped 8 and the level stalled. Here each tool's last bit of work falls in a frame
+// of 0.1 s, five physics steps.
+TEST_F(DentalGamesToolsTest, TheLastBitOfWorkCountsOnceInAFrameOfManyPhysicsSteps) {
+    const struct {
+        const char* tool;
+        const char* target;
+        const char* faded;  // the pictures that the work brings to its end
+        float from;
+        float to;
+        int messages;
+    } cases[] = {
+        {"钻牙", "口腔/牙洞1", "口腔/牙洞1", 0.99f, 1, 1},
+        {"补牙", "口腔/补牙点1", "口腔/补牙点1/洞", 0.01f, 0, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tool);
+        Restart();
+        Offer(c.tool);
+        const engine::Vec3 to = ToolOn(std::string("左手/") + c.tool, At(c.target));
+        Press(At(std::string("左手/") + c.tool));
+        MoveTo(to);
+        Frames(1);
+        Get<engine::SpriteRenderer>(c.faded).tint.a = c.from;
+        if (std::string(c.tool) == "补牙") {
+            Get<engine::SpriteRenderer>("口腔/补牙点1/洞边").tint.a = c.from;
+        }
+        ASSERT_EQ(count(), 0);
+        for (int i = 0; i < 3; ++i) {
+            engine.Step(0.1);
+        }
+        EXPECT_EQ(count(), c.messages);
+        Release();
+    }
+}
+
 }  // namespace
