@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/anim/SkeletonFigure.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/hints/ToolClickHint.h"
 #include "game/levels/dental/DentalGamesLeftHand.h"
@@ -13,7 +15,17 @@ namespace {
 
 using engine::Vec3;
 
-class DentalGamesToolsTest : public DentalGamesKit {};
+class DentalGamesToolsTest : public DentalGamesKit {
+protected:
+    /// Pooled sources playing the effect `name` now.
+    int Playing(std::string_view name) {
+        int n = 0;
+        for (engine::AudioSource* source : engine.FindObjectsOfType<engine::AudioSource>()) {
+            n += source->gameObject().name() == name && source->isPlaying() ? 1 : 0;
+        }
+        return n;
+    }
+};
 
 // The first press takes a tool out of the hand, which drops away; let go anywhere but at work, the tool
 // springs home at its own x and z, and y -2.5, back to its own size.
@@ -37,6 +49,27 @@ TEST_F(DentalGamesToolsTest, AToolReleasedAwaySpringsHome) {
         EXPECT_NEAR(Obj(tool).transform().localScale().x, 1, 1e-3);
         EXPECT_NEAR(At("左手").y, DentalGamesLeftHand::kDownY, 1e-3);
     }
+}
+
+// Regressions: a cavity finished under a held drill left it spinning at home ("Rotate", from the contact's
+// end); and a drill pressed again and put away by the level while held never heard its release, so its
+// whir looped on.
+TEST_F(DentalGamesToolsTest, TheDrillAtHomeStaysStillAndFallsSilentWhenPutAway) {
+    Offer("钻牙");
+    Work("左手/钻牙", At("口腔/牙洞1"), 1);
+    Frames(3);
+    EXPECT_EQ(Get<engine::SkeletonFigure>("钻牙/钻牙器").LastAnimationName(), "Static");
+    EXPECT_EQ(Playing("激光"), 0) << "the drill is done, though the finger is still down";
+    Release();
+    Work("钻牙", At("口腔/牙洞2"), 2);
+    Release();
+    Seconds(0.5);
+    Press(At("钻牙"));
+    EXPECT_EQ(Playing("激光"), 1);
+    Seconds(0.6);  // the level puts the drill away 1 s after its last cavity
+    EXPECT_FALSE(Obj("钻牙").activeInHierarchy());
+    EXPECT_EQ(Playing("激光"), 0);
+    Release();
 }
 
 // The needle injects only while a finger is down; lifting it pauses the shot where it is, and a press
