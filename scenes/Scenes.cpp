@@ -6,6 +6,7 @@
 #include "scenes/TestMiniGameScene.h"
 #include "scenes/levels/DentistScene.h"
 #include "scenes/levels/FoodHealthScene.h"
+#include "scenes/minigames/ShotGameScene.h"
 #include "scenes/prefabs/Hints.h"
 #include "scenes/prefabs/LevelFrame.h"
 #include "scenes/shell/EntranceScene.h"
@@ -23,6 +24,7 @@ void RegisterAllScenes(engine::Engine& engine) {
     RegisterDentistScene(engine);
     RegisterTestLevelScene(engine);
     RegisterTestMiniGameScene(engine);
+    RegisterShotGameScene(engine);
     // Last: stand-ins for every game scene not registered above.
     RegisterPlaceholderScenes(engine);
 }

@@ -19,4 +19,8 @@ public:
     static constexpr const char* TAG_TRASH = "Trash";            // not used by any level
     static constexpr const char* TAG_BLOTPOINT = "Blotpoint";    // tooth-brushing level
     static constexpr const char* TAG_MOUTHWASH = "Mouthwash";    // tooth-brushing level
+    static constexpr const char* TAG_BASKET = "Basket";          // basket-shooting game: the hoop
+    static constexpr const char* TAG_BACKBOARD = "Backboard";    // basket-shooting game
+    static constexpr const char* TAG_EMPTYBALL = "Emptyball";    // basket-shooting game: above the hoop
+    static constexpr const char* TAG_WALL = "Wall";              // basket-shooting game: floor and ceiling
 };

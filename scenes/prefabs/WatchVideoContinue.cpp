@@ -31,11 +31,7 @@ void Backdrop(engine::GameObject& panel) {
 }
 
 void BuildWatchVideo(engine::GameObject& root) {
-    engine::RectTransform::Of(root);
-    auto& scaler = root.AddComponent<engine::CanvasScaler>();
-    scaler.referenceResolution = {1920, 1080};
-    scaler.matchWidthOrHeight = 1;
-    root.AddComponent<engine::Canvas>().sortOrder = kDialogSortOrder;
+    MakeCanvas(root, kDialogSortOrder);
     auto& dialog = root.AddComponent<WatchVideoContinue>();
     dialog._watchVideoContinue = true;  // the mini-games offer the continue
 

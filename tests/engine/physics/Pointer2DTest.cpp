@@ -153,6 +153,23 @@ TEST_F(Pointer2DTest, ThePressedObjectKeepsItsEventsWhateverItsCollidersDo) {
     EXPECT_EQ(Take(), (Journal{"tool.down", "tool.drag"}));
 }
 
+TEST_F(Pointer2DTest, AListenerAddedByAPressHandlerHearsFromTheNextEventOn) {
+    engine::GameObject& box = BoxAt("box", {0, 0});
+    Recorder& first = Record(box);
+    Recorder* added = nullptr;
+    first.then = [&](const std::string& call, engine::Collider2D*) {
+        if (call == "down" && added == nullptr) {
+            added = &Record(box);
+        }
+    };
+    Down({0, 0});
+    Up({0, 0});
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->Count("down"), 0);
+    EXPECT_EQ(added->Count("up"), 1);
+    EXPECT_EQ(first.Count("up"), 1);
+}
+
 TEST_F(Pointer2DTest, NoCameraNoPresses) {
     Record(BoxAt("box", {0, 0}));
     engine.DestroyImmediate(*engine.Find("Main Camera"));
