@@ -6,6 +6,7 @@
 #include "scenes/TestMiniGameScene.h"
 #include "scenes/levels/DentistScene.h"
 #include "scenes/levels/FoodHealthScene.h"
+#include "scenes/minigames/NinjaScene.h"
 #include "scenes/minigames/ShotGameScene.h"
 #include "scenes/prefabs/Hints.h"
 #include "scenes/prefabs/LevelFrame.h"
@@ -22,6 +23,7 @@ void RegisterAllScenes(engine::Engine& engine) {
     RegisterLevelSelectScene(engine);
     RegisterFoodHealthScene(engine);
     RegisterDentistScene(engine);
+    RegisterNinjaScene(engine);
     RegisterTestLevelScene(engine);
     RegisterTestMiniGameScene(engine);
     RegisterShotGameScene(engine);
