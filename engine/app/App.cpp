@@ -76,6 +76,7 @@ struct LogFileGuard {
     ~LogFileGuard() {
         if (open) {
             Log::CloseFile();
+            Log::SetStderrMinLevel(LogLevel::Debug);
         }
     }
 };
@@ -178,6 +179,12 @@ int App::Run() {
     Renderer& renderer = systems->renderer();
     renderer.SetArtCache(ResolveCacheDir());
     const bool headless = renderer.headless();
+    // A person's run: the whole log goes to the file, the terminal only hears what needs a look. Scripted
+    // and headless runs print it all, as their report.
+    if (logGuard.open && !scripted && !headless) {
+        Log::Info("the log goes on in {}; the terminal shows warnings and errors", logFile.string());
+        Log::SetStderrMinLevel(LogLevel::Warning);
+    }
     engine.SetStore(haveDataDir ? KeyValueStore::Open(dataDir / kStoreFileName)
                                 : KeyValueStore::OpenInMemory());
     // The host the game's bridge reaches: overlays for ads and videos, gated links, analytics lines.

@@ -5,9 +5,65 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
+
+Window::Window(Renderer& renderer) : renderer_(renderer) {
+    if (SDL_Window* window = renderer_.sdlWindow()) {
+        // Never more than the window opened at: a small window asked for stays as asked.
+        int w = 0;
+        int h = 0;
+        SDL_GetWindowSize(window, &w, &h);
+        const int side = std::min({kMinSide, w, h});
+        SDL_SetWindowMinimumSize(window, side, side);
+    }
+}
+
+void Window::ToggleFullscreen() {
+    SDL_Window* window = renderer_.sdlWindow();
+    if (window == nullptr) {
+        return;
+    }
+    if (beforeCover_) {
+        // Leaving fullscreen, ours or SDL's: the window gets its place back, also where no window manager
+        // would restore it.
+        if (renderer_.fullscreen()) {
+            renderer_.ToggleFullscreen();
+        }
+        SDL_SetWindowBordered(window, SDL_TRUE);
+        SDL_SetWindowSize(window, beforeCover_->w, beforeCover_->h);
+        SDL_SetWindowPosition(window, beforeCover_->x, beforeCover_->y);
+        beforeCover_.reset();
+        return;
+    }
+    if (renderer_.fullscreen()) {
+        renderer_.ToggleFullscreen();  // started fullscreen: there is no place to go back to
+        return;
+    }
+    Placement before;
+    SDL_GetWindowPosition(window, &before.x, &before.y);
+    SDL_GetWindowSize(window, &before.w, &before.h);
+    beforeCover_ = before;
+    renderer_.ToggleFullscreen();
+    SDL_Rect display{};
+    const int index = SDL_GetWindowDisplayIndex(window);
+    if (index < 0 || SDL_GetDisplayBounds(index, &display) != 0) {
+        return;
+    }
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    if (w >= display.w && h >= display.h) {
+        return;  // fullscreen took
+    }
+    // No one resized it: cover the display with a borderless window instead.
+    SDL_SetWindowFullscreen(window, 0);
+    SDL_SetWindowBordered(window, SDL_FALSE);
+    SDL_SetWindowPosition(window, display.x, display.y);
+    SDL_SetWindowSize(window, display.w, display.h);
+}
 
 Vec2 Window::TouchToScreen(float x, float y) const {
     int w = 0;
@@ -45,7 +101,7 @@ void Window::Handle(const SDL_Event& e, const Handlers& h) {
                 break;
             }
             if (e.key.keysym.sym == SDLK_F11) {
-                renderer_.ToggleFullscreen();
+                ToggleFullscreen();
             } else if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
                 send(InputEvent::Kind::Key, {}, Key::Back);
             } else if (e.key.keysym.sym == SDLK_a) {

@@ -9,6 +9,7 @@ namespace {
 struct LogState {
     std::mutex mutex;
     bool toStderr = true;
+    LogLevel stderrMin = LogLevel::Debug;
     std::FILE* file = nullptr;
     int nextSink = 1;
     std::vector<std::pair<int, Log::Sink>> sinks;
@@ -43,7 +44,7 @@ void Log::Write(LogLevel level, std::string_view message) {
     }
     LogState& s = State();
     std::lock_guard lock(s.mutex);
-    if (s.toStderr) {
+    if (s.toStderr && level >= s.stderrMin) {
         fmt::print(stderr, "[{}] {}\n", LogLevelName(level), message);
     }
     if (s.file != nullptr) {
@@ -60,6 +61,11 @@ void Log::SetMinLevel(LogLevel level) {
 }
 LogLevel Log::MinLevel() {
     return g_minLevel.load(std::memory_order_relaxed);
+}
+
+void Log::SetStderrMinLevel(LogLevel level) {
+    std::lock_guard lock(State().mutex);
+    State().stderrMin = level;
 }
 
 void Log::SetStderr(bool enabled) {

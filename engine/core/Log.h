@@ -44,6 +44,8 @@ public:
     static void SetMinLevel(LogLevel level);
     static LogLevel MinLevel();
     static void SetStderr(bool enabled);
+    /// Lines below `level` stay off standard error (the file and the sinks still get them).
+    static void SetStderrMinLevel(LogLevel level);
     /// Appends to `path` from now on; returns false (and logs a warning) if it cannot be opened.
     static bool OpenFile(const std::string& path);
     static void CloseFile();

@@ -151,5 +151,33 @@ TEST_F(WindowTest, WithoutAnInputHandlerTheWindowsInputIsIgnored) {
     EXPECT_TRUE(quit);
 }
 
+TEST_F(WindowTest, F11CoversTheDisplayWithoutAWindowManagerAndPutsTheWindowBack) {
+    Window window(*renderer_);
+    SDL_Window* sdl = renderer_->sdlWindow();
+    int minW = 0;
+    int minH = 0;
+    SDL_GetWindowMinimumSize(sdl, &minW, &minH);
+    EXPECT_EQ(minW, 300) << "a window opened smaller than the minimum keeps its size";
+    EXPECT_EQ(minH, 300);
+
+    SDL_Rect display{};
+    ASSERT_EQ(SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(sdl), &display), 0);
+    auto size = [sdl] {
+        int w = 0;
+        int h = 0;
+        SDL_GetWindowSize(sdl, &w, &h);
+        return std::pair{w, h};
+    };
+    auto press = [&window](SDL_Event e) {
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+        window.PollEvents({});
+    };
+    press(KeyDown(SDLK_F11));
+    EXPECT_GE(size().first, display.w);
+    EXPECT_GE(size().second, display.h);
+    press(KeyDown(SDLK_F11));
+    EXPECT_EQ(size(), (std::pair{400, 300}));
+}
+
 }  // namespace
 }  // namespace engine
