@@ -59,6 +59,15 @@ fs::path AssetDir() {
     if (const char* env = std::getenv("HT_ASSET_DIR"); env != nullptr && *env != '\0') {
         return env;
     }
+    // An installed game (PREFIX/bin/happyteeth) reads PREFIX/share/happyteeth/assets, wherever PREFIX is.
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const fs::path installed = self.parent_path().parent_path() / "share" / "happyteeth" / "assets";
+        if (fs::is_directory(installed, ec)) {
+            return installed;
+        }
+    }
     return HT_SOURCE_ASSET_DIR;
 }
 
@@ -205,8 +214,8 @@ int App::Run() {
     if (registerContent_) {
         registerContent_(engine);
     }
-    Log::Info("happyteeth {}: {}, data folder {}, seed {}", HT_VERSION, headless ? "headless" : "windowed",
-              dataDir.string(), seed);
+    Log::Info("happyteeth {}: {}, data folder {}, seed {}, assets {}", HT_VERSION,
+              headless ? "headless" : "windowed", dataDir.string(), seed, engine.assetDir().string());
 
     // The first scene: --scene, else the scenario's own first `scene` line, else the default.
     std::string first = options_.scene;
