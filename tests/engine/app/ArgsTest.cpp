@@ -18,13 +18,15 @@ TEST(Args, AcceptsEveryFlagInBothForms) {
         {{},
          [](const RunOptions& o) {
              return !o.headless && !o.frames && !o.dataDir && o.lang.empty() && o.screenshot.empty() &&
-                    !o.screenshotFrame && o.renderer == RendererKind::Auto;
+                    !o.screenshotFrame && o.renderer == RendererKind::Auto && !o.noVideos && !o.showAdStandIn;
          }},
         {{"--help"}, [](const RunOptions& o) { return o.help; }},
         {{"-h"}, [](const RunOptions& o) { return o.help; }},
         {{"--version"}, [](const RunOptions& o) { return o.version; }},
         {{"--headless", "--mute", "--fullscreen", "--fresh-data"},
          [](const RunOptions& o) { return o.headless && o.mute && o.fullscreen && o.freshData; }},
+        {{"--no-videos", "--show-ad-stand-in"},
+         [](const RunOptions& o) { return o.noVideos && o.showAdStandIn; }},
         {{"--data-dir", "/tmp/a b"}, [](const RunOptions& o) { return o.dataDir == "/tmp/a b"; }},
         {{"--data-dir=rel/dir"}, [](const RunOptions& o) { return o.dataDir == "rel/dir"; }},
         {{"--lang", "zh"}, [](const RunOptions& o) { return o.lang == "zh"; }},
@@ -118,10 +120,12 @@ TEST(Args, ArgvFormSkipsTheProgramName) {
 
 TEST(Args, UsageListsEveryFlag) {
     const std::string usage = UsageText();
-    for (const char* flag : {"--help", "--version", "--headless", "--data-dir DIR", "--fresh-data",
-                             "--lang zh|en", "--scene NAME", "--frames N", "--scenario FILE", "--seed N",
-                             "--log FILE", "--record FILE", "--mute", "--fullscreen", "--shots-dir DIR",
-                             "--screenshot FILE", "--at-frame N", "--renderer software|auto"}) {
+    for (const char* flag :
+         {"--help",          "--version",         "--headless",         "--data-dir DIR",
+          "--fresh-data",    "--lang zh|en",      "--scene NAME",       "--frames N",
+          "--scenario FILE", "--seed N",          "--log FILE",         "--record FILE",
+          "--mute",          "--no-videos",       "--show-ad-stand-in", "--fullscreen",
+          "--shots-dir DIR", "--screenshot FILE", "--at-frame N",       "--renderer software|auto"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     }
 }
