@@ -2,6 +2,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -137,7 +138,7 @@ TEST_F(RendererTest, TintAndAlphaBlend) {
 
 TEST_F(RendererTest, OneTextureDrawnWithDifferentTintsInOneFrameKeepsEachTint) {
     for (int i = 0; i < 4; ++i) {
-        SpriteRenderer& s = AddSprite("s" + std::to_string(i), "Solid/white", {-6.0f + 4.0f * i, 0, 0});
+        SpriteRenderer& s = AddSprite(fmt::format("s{}", i), "Solid/white", {-6.0f + 4.0f * i, 0, 0});
         s.tint = i % 2 == 0 ? Color::Rgb(255, 0, 0) : Color::Rgb(0, 0, 255);
     }
     renderer_->RenderNow();
@@ -441,7 +442,7 @@ TEST_F(RendererTest, SpritesOfOneTextureAreGroupedOnlyWhereOrderCannotShow) {
     // Apart: red, blue, red, blue in the hierarchy; grouping draws red, red, blue, blue.
     SpriteRenderer* s[4];
     for (int i = 0; i < 4; ++i) {
-        s[i] = &AddSprite("s" + std::to_string(i), i % 2 == 0 ? "Solid/red" : "Solid/blue",
+        s[i] = &AddSprite(fmt::format("s{}", i), i % 2 == 0 ? "Solid/red" : "Solid/blue",
                           {-6.0f + 4.0f * i, 0, 0});
     }
     renderer_->RenderNow();
