@@ -7,7 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/data/DataDir.h"
-#include "engine/data/KeyValueStore.h"
+#include "engine/data/SqliteStore.h"
 
 #include <SDL.h>
 
@@ -26,7 +26,6 @@ constexpr const char* kLogFileName = "happyteeth.log";
 constexpr const char* kAnalyticsFileName = "analytics.jsonl";
 constexpr const char* kStoreFileName = "store.sqlite";
 
-const RunOptions* g_options = nullptr;
 App* g_app = nullptr;
 
 /// The files the game itself keeps in its data folder: the store (with its journal and any damaged copy
@@ -87,20 +86,13 @@ App::App(RunOptions options, RegisterContent registerContent, std::string defaul
       registerContent_(std::move(registerContent)),
       defaultScene_(std::move(defaultScene)),
       host_(std::move(host)) {
-    g_options = &options_;
     g_app = this;
 }
 
 App::~App() {
     if (g_app == this) {
         g_app = nullptr;
-        g_options = nullptr;
     }
-}
-
-const RunOptions& App::Options() {
-    static const RunOptions defaults;
-    return g_options != nullptr ? *g_options : defaults;
 }
 
 void App::RequestQuit() {
@@ -145,6 +137,7 @@ int App::Run() {
         }
         config.virtualWallClock = headless || scripted;
         config.assetDir = AssetDir();
+        config.language = options_.lang;
         seed = config.seed;
         return std::make_unique<Engine>(std::move(config));
     };
@@ -171,7 +164,7 @@ int App::Run() {
     }
     Renderer& renderer = systems->renderer();
     const bool headless = renderer.headless();
-    engine.SetStore(haveDataDir ? KeyValueStore::Open(dataDir / kStoreFileName)
+    engine.SetStore(haveDataDir ? SqliteStore::Open(dataDir / kStoreFileName)
                                 : KeyValueStore::OpenInMemory());
     // The host the game's bridge reaches: overlays for ads and videos, gated links, analytics lines.
     DesktopHostSettings hostSettings = host_;

@@ -31,8 +31,6 @@ public:
     /// parsed, or an unknown first scene.
     int Run();
 
-    /// The options of the run under way (the language, mute); defaults when no run is under way.
-    static const RunOptions& Options();
     /// Ends the run under way after the current frame (the game's own exit).
     static void RequestQuit();
 

@@ -1,9 +1,9 @@
 #include "engine/app/ScenarioRunner.h"
 
-#include "engine/app/ScreenPoint.h"
 #include "engine/core/Engine.h"
+#include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
-#include "engine/data/KeyValueStore.h"
+#include "engine/ui/ScreenPoint.h"
 
 #include <algorithm>
 #include <charconv>

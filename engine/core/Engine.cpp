@@ -1,7 +1,7 @@
 #include "engine/core/Engine.h"
 
+#include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
-#include "engine/data/KeyValueStore.h"
 
 #include <algorithm>
 #include <cassert>
@@ -57,6 +57,15 @@ void Engine::SetStore(std::unique_ptr<KeyValueStore> store) {
     if (store) {
         store_ = std::move(store);
     }
+}
+
+void* Engine::FindService(std::type_index type) const {
+    for (const auto& [t, service] : services_) {
+        if (t == type) {
+            return service.get();
+        }
+    }
+    return nullptr;
 }
 
 double Engine::WallClock() const {

@@ -3,6 +3,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/OverlayPasses.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -474,7 +475,7 @@ void Renderer::Render(Engine& engine) {
         DrawItems(view);
     }
 
-    engine_.overlays().DrawAll(*context_);
+    Overlays(engine_).DrawAll(*context_);
     ++stats_.framesDrawn;
     stats_.textRasterised = text_.rasterisedCount();
 }

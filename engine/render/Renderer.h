@@ -82,7 +82,7 @@ struct DrawCall {
 ///
 /// World drawing: every live `SpriteRenderer` and `ParticleSystem` of the loaded scenes, seen through the
 /// main camera, ordered by sorting order, then order in layer, then depth (greater z first), then
-/// hierarchy order. Then `engine.overlays()` draw in screen pixels through a `RenderContext`.
+/// hierarchy order. Then `Overlays(engine)` draw in screen pixels through a `RenderContext`.
 class Renderer {
 public:
     static std::unique_ptr<Renderer> CreateHeadless(Engine& engine);

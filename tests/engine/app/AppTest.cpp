@@ -2,8 +2,8 @@
 
 #include "engine/anim/FigureSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
-#include "engine/data/KeyValueStore.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UISystem.h"
@@ -40,7 +40,7 @@ public:
 
 protected:
     void Start() override {
-        seen_.lang = App::Options().lang;
+        seen_.lang = engine().language();
         seen_.firstRandom = engine().random().Value();
         seen_.assetDir = engine().assetDir();
         seen_.storeHadKey = engine().store().HasKey("Kept");
@@ -105,7 +105,6 @@ TEST_F(AppTest, HeadlessRunKeepsItsDataInTheFolderAndNeverStartsSdl) {
     EXPECT_TRUE(fs::exists(dir.Path() / "data" / "store.sqlite"));
     EXPECT_TRUE(fs::exists(dir.Path() / "data" / "happyteeth.log"));
     EXPECT_EQ(SDL_WasInit(0), 0u);
-    EXPECT_EQ(App::Options().lang, "");  // no run under way any more
 
     // The store is the file: a second run finds the value.
     ASSERT_EQ(Run(o), 0);

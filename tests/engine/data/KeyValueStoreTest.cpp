@@ -1,4 +1,4 @@
-#include "engine/data/KeyValueStore.h"
+#include "engine/data/SqliteStore.h"
 
 #include "engine/core/Log.h"
 #include "tests/engine/data/TempDir.h"
@@ -64,7 +64,7 @@ size_t Warnings(const LogCapture& log) {
 class StoreBasics : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
-        store_ = GetParam() ? KeyValueStore::Open(tmp_ / "store.db") : KeyValueStore::OpenInMemory();
+        store_ = GetParam() ? SqliteStore::Open(tmp_ / "store.db") : KeyValueStore::OpenInMemory();
         ASSERT_EQ(store_->IsPersistent(), GetParam());
     }
     test::TempDir tmp_;
@@ -129,7 +129,7 @@ TEST(KeyValueStore, ValuesSurviveReopeningExactly) {
     const float denormal = std::numeric_limits<float>::denorm_min();
     const std::string injection = "x'); DROP TABLE kv; --";
     {
-        auto store = KeyValueStore::Open(file);
+        auto store = SqliteStore::Open(file);
         store->SetInt("min", INT_MIN);
         store->SetInt("max", INT_MAX);
         store->SetFloat("third", 1.0f / 3.0f);
@@ -149,7 +149,7 @@ TEST(KeyValueStore, ValuesSurviveReopeningExactly) {
         store->DeleteKey("gone");
     }
     LogCapture log;
-    auto store = KeyValueStore::Open(file);
+    auto store = SqliteStore::Open(file);
     EXPECT_EQ(Warnings(log), 0u);
     EXPECT_EQ(store->GetInt("min"), INT_MIN);
     EXPECT_EQ(store->GetInt("max"), INT_MAX);
@@ -166,7 +166,7 @@ TEST(KeyValueStore, ValuesSurviveReopeningExactly) {
     EXPECT_FALSE(store->HasKey("gone"));
 
     store->DeleteAll();
-    store = KeyValueStore::Open(file);
+    store = SqliteStore::Open(file);
     EXPECT_FALSE(store->HasKey("min"));
 }
 
@@ -177,7 +177,7 @@ struct DamageCase {
 };
 
 void WriteGoodStore(const fs::path& file, int entries) {
-    auto store = KeyValueStore::Open(file);
+    auto store = SqliteStore::Open(file);
     ASSERT_TRUE(store->IsPersistent());
     store->SetInt("score", 7);
     for (int i = 0; i < entries; ++i) {
@@ -220,7 +220,7 @@ const DamageCase kDamageCases[] = {
          wal += "-wal";
          std::string walBytes;
          {
-             auto store = KeyValueStore::Open(file);
+             auto store = SqliteStore::Open(file);
              store->SetString("entry150", std::string(100, 'z'));
              walBytes = ReadBytes(wal);
          }
@@ -242,7 +242,7 @@ TEST(KeyValueStore, DamagedFileIsSetAsideAndAFreshStoreStarts) {
         const std::string damagedWal = fs::exists(wal) ? ReadBytes(wal) : "";
 
         LogCapture log;
-        auto store = KeyValueStore::Open(file);
+        auto store = SqliteStore::Open(file);
         ASSERT_TRUE(store->IsPersistent());
         EXPECT_FALSE(store->HasKey("score"));
         EXPECT_EQ(store->GetInt("score", -1), -1);
@@ -262,7 +262,7 @@ TEST(KeyValueStore, DamagedFileIsSetAsideAndAFreshStoreStarts) {
         store->SetInt("score", 9);
         store.reset();
         log.Clear();
-        store = KeyValueStore::Open(file);
+        store = SqliteStore::Open(file);
         EXPECT_EQ(store->GetInt("score"), 9);
         EXPECT_EQ(Warnings(log), 0u);
         EXPECT_EQ(Asides(file).size(), 1u);
@@ -275,7 +275,7 @@ TEST(KeyValueStore, UnwritableLocationFallsBackToMemory) {
     for (const fs::path& file : {tmp / "missing/store.db", tmp / "folder.db"}) {
         SCOPED_TRACE(file.string());
         LogCapture log;
-        auto store = KeyValueStore::Open(file);
+        auto store = SqliteStore::Open(file);
         EXPECT_FALSE(store->IsPersistent());
         EXPECT_TRUE(log.Contains(file.string()));
         store->SetInt("score", 3);
@@ -293,7 +293,7 @@ TEST(KeyValueStore, EntriesOfUnknownTypeAreIgnoredNotFatal) {
            "INSERT INTO kv VALUES('good', 1, 5), ('future', 9, x'00'), ('text-as-int', 1, 'five'),"
            "                     ('too-big', 1, 1099511627776);");
     LogCapture log;
-    auto store = KeyValueStore::Open(file);
+    auto store = SqliteStore::Open(file);
     ASSERT_TRUE(store->IsPersistent());
     EXPECT_TRUE(Asides(file).empty());
     EXPECT_TRUE(log.Contains("ignored 3"));
@@ -302,7 +302,7 @@ TEST(KeyValueStore, EntriesOfUnknownTypeAreIgnoredNotFatal) {
     EXPECT_FALSE(store->HasKey("too-big"));
 
     store->SetInt("future", 1);
-    store = KeyValueStore::Open(file);
+    store = SqliteStore::Open(file);
     EXPECT_EQ(store->GetInt("future"), 1);
 }
 

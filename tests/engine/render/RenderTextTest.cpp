@@ -1,3 +1,4 @@
+#include "engine/render/OverlayPasses.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -19,12 +20,12 @@ protected:
         if (!renderer_->hasFont()) {
             GTEST_SKIP() << "no font covering Chinese on this machine";
         }
-        pass_ = engine_.overlays().Add(
+        pass_ = Overlays(engine_).Add(
             0, [this](engine::RenderContext& ctx) { ctx.DrawText(text_, box_, size_, colour_, align_); });
     }
     void TearDown() override {
         if (pass_ != 0) {
-            engine_.overlays().Remove(pass_);
+            Overlays(engine_).Remove(pass_);
         }
     }
 

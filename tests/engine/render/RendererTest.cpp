@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "engine/render/OverlayPasses.h"
 #include "engine/render/ParticleSystem.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
@@ -57,13 +58,13 @@ TEST_F(RendererTest, CameraPositionAndSizeMoveAndScaleTheView) {
 TEST_F(RendererTest, WithoutACameraOnlyOverlaysDraw) {
     AddSprite("white", "Solid/white");
     engine_.DestroyImmediate(camera_->gameObject());
-    const int pass = engine_.overlays().Add(0, [](engine::RenderContext& ctx) {
+    const int pass = Overlays(engine_).Add(0, [](engine::RenderContext& ctx) {
         ctx.FillRect({0, 0, 10, 10}, Color::Rgb(255, 0, 0));
     });
     renderer_->RenderNow();
     EXPECT_EQ(Pixel(100, 50), kBlack);
     EXPECT_EQ(Pixel(5, 5), kRed);
-    engine_.overlays().Remove(pass);
+    Overlays(engine_).Remove(pass);
 }
 
 struct SortCase {
@@ -401,11 +402,11 @@ TEST_F(RendererTest, APortraitScreenGetsAPortraitImage) {
 TEST_F(RendererTest, OverlaysDrawAboveTheWorldInScreenPixelsFromTheBottomLeft) {
     AddSprite("white", "Solid/white");
     std::vector<int> order;
-    const int second = engine_.overlays().Add(2, [&order](engine::RenderContext& ctx) {
+    const int second = Overlays(engine_).Add(2, [&order](engine::RenderContext& ctx) {
         order.push_back(2);
         ctx.FillRect({98, 48, 4, 4}, Color::Rgb(0, 0, 255));
     });
-    const int first = engine_.overlays().Add(1, [&order](engine::RenderContext& ctx) {
+    const int first = Overlays(engine_).Add(1, [&order](engine::RenderContext& ctx) {
         order.push_back(1);
         ctx.FillRect({0, 0, 10, 10}, Color::Rgb(255, 0, 0));
         ctx.FillRect({90, 40, 20, 20}, Color{0, 1, 0, 0.5f});
@@ -423,18 +424,18 @@ TEST_F(RendererTest, OverlaysDrawAboveTheWorldInScreenPixelsFromTheBottomLeft) {
     EXPECT_TRUE(Near(Pixel(92, 50), {0, 128, 0, 255})) << ::testing::PrintToString(Pixel(92, 50));
     engine::Vec2 size = renderer_->context().SpriteSize({"Quad"});
     EXPECT_EQ(size, (engine::Vec2{10, 10}));
-    engine_.overlays().Remove(first);
-    engine_.overlays().Remove(second);
+    Overlays(engine_).Remove(first);
+    Overlays(engine_).Remove(second);
 }
 
 TEST_F(RendererTest, NegativeOverlayRectsMirror) {
-    const int pass = engine_.overlays().Add(0, [](engine::RenderContext& ctx) {
+    const int pass = Overlays(engine_).Add(0, [](engine::RenderContext& ctx) {
         ctx.DrawSprite({"Quad"}, {20, 0, -20, 20}, Color::White());  // spans x 0..20, mirrored
     });
     renderer_->RenderNow();
     EXPECT_EQ(Pixel(2, 17), kGreen);
     EXPECT_EQ(Pixel(17, 17), kRed);
-    engine_.overlays().Remove(pass);
+    Overlays(engine_).Remove(pass);
 }
 
 TEST_F(RendererTest, SpritesOfOneTextureAreGroupedOnlyWhereOrderCannotShow) {

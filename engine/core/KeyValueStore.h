@@ -11,21 +11,17 @@
 
 namespace engine {
 
-/// The game's saved settings and progress: int, float and string values under case-sensitive keys,
-/// kept in an SQLite file. Reads come from a copy held in memory, so reading every frame costs no I/O;
-/// every write reaches the file, durably, before the call returns (a crash or power cut right after a
-/// Set keeps the value). Not thread-safe: use it from the thread that runs the frame loop.
+/// The game's saved settings and progress: int, float and string values under case-sensitive keys.
+/// Reads come from a copy held in memory, so reading every frame costs no I/O. This one keeps its values
+/// for the run only (tests, and every engine until the run hands it the file-backed store of its data
+/// folder, `SqliteStore`); a file-backed store writes every change through before the call returns. Not
+/// thread-safe: use it from the thread that runs the frame loop.
 class KeyValueStore {
 public:
-    /// Opens (or creates) the store at `file`; the folder must exist. Never fails: a damaged file is
-    /// renamed to `<name>.damaged-<UTC time>` (with its journal) and a fresh, empty store takes its
-    /// place; when no file can be written at all, the values live in memory for this run only. Both
-    /// cases log a warning naming the paths involved.
-    static std::unique_ptr<KeyValueStore> Open(const std::filesystem::path& file);
-    /// A store that keeps its values in memory only; for tests and as the fallback of Open.
+    /// A store that keeps its values in memory only.
     static std::unique_ptr<KeyValueStore> OpenInMemory();
 
-    ~KeyValueStore();
+    virtual ~KeyValueStore();
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;
 
@@ -46,13 +42,27 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    /// False for in-memory stores, including the fallback when the file could not be opened.
-    bool IsPersistent() const { return db_ != nullptr; }
+    /// False for stores in memory, including a file-backed one whose file could not be opened.
+    virtual bool IsPersistent() const { return false; }
     /// The file behind the store (absolute); empty when the store lives in memory.
-    const std::filesystem::path& File() const { return file_; }
+    virtual const std::filesystem::path& File() const;
+
+protected:
+    using Value = std::variant<int, float, std::string>;
+
+    KeyValueStore();
+
+    /// Persistence of a file-backed store. `Write` returns false when the value did not reach the file
+    /// (it then holds in memory, and writing it again tries again); the others log their own failures.
+    virtual bool Write(std::string_view key, const Value& value);
+    virtual void Erase(std::string_view key);
+    virtual void EraseAll();
+
+    /// Fills the copy in memory with a value read from the file.
+    void Preload(std::string key, Value value);
+    void ForgetAll() { cache_.clear(); }
 
 private:
-    using Value = std::variant<int, float, std::string>;
     struct Entry {
         Value value;
         /// False when the last write of this value did not reach the file, so a repeat must try again.
@@ -63,18 +73,10 @@ private:
         size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
     };
     using Cache = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
-    struct Db;
 
-    KeyValueStore();
-    /// Opens `file` into db_ and fills cache_. Returns an SQLite result code; on failure `reason` says
-    /// what went wrong.
-    int Connect(const std::filesystem::path& file, std::string& reason);
-    int Load(std::string& reason);
     const Value* Find(std::string_view key) const;
     void Store(std::string_view key, Value value);
 
-    std::filesystem::path file_;
-    std::unique_ptr<Db> db_;
     Cache cache_;
 };
 

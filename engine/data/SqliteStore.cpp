@@ -1,4 +1,4 @@
-#include "engine/data/KeyValueStore.h"
+#include "engine/data/SqliteStore.h"
 
 #include "engine/core/Log.h"
 
@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <chrono>
 #include <cstdint>
 #include <ctime>
@@ -191,7 +190,7 @@ int CheckContent(sqlite3* conn, std::string& reason) {
 
 }  // namespace
 
-struct KeyValueStore::Db {
+struct SqliteStore::Db {
     // Declared before the statements so it is closed after they are finalized.
     Conn conn;
     Stmt upsert;
@@ -201,14 +200,10 @@ struct KeyValueStore::Db {
     std::string Error() const { return sqlite3_errmsg(conn.get()); }
 };
 
-KeyValueStore::KeyValueStore() = default;
-KeyValueStore::~KeyValueStore() = default;
+SqliteStore::SqliteStore() = default;
+SqliteStore::~SqliteStore() = default;
 
-std::unique_ptr<KeyValueStore> KeyValueStore::OpenInMemory() {
-    return std::unique_ptr<KeyValueStore>(new KeyValueStore());
-}
-
-std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& file) {
+std::unique_ptr<KeyValueStore> SqliteStore::Open(const std::filesystem::path& file) {
     // Always hand SQLite an absolute path: this build of SQLite reads names starting with "file:" as
     // URIs, and ":memory:" as no file at all.
     std::error_code ec;
@@ -218,12 +213,12 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& 
         return OpenInMemory();
     }
 
-    auto store = std::unique_ptr<KeyValueStore>(new KeyValueStore());
+    auto store = std::unique_ptr<SqliteStore>(new SqliteStore());
     std::string reason;
     int rc = store->Connect(absolute, reason);
     if (rc != SQLITE_OK && IsDamage(rc)) {
         store->db_.reset();
-        store->cache_.clear();
+        store->ForgetAll();
         const fs::path aside = FreeAsideName(absolute);
         std::string error;
         if (!MoveAside(absolute, aside, error)) {
@@ -246,9 +241,9 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& 
     return store;
 }
 
-int KeyValueStore::Connect(const std::filesystem::path& file, std::string& reason) {
+int SqliteStore::Connect(const std::filesystem::path& file, std::string& reason) {
     db_ = std::make_unique<Db>();
-    cache_.clear();
+    ForgetAll();
     sqlite3* conn = nullptr;
     int rc = sqlite3_open_v2(file.c_str(), &conn, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     db_->conn.reset(conn);
@@ -296,7 +291,7 @@ int KeyValueStore::Connect(const std::filesystem::path& file, std::string& reaso
     return Load(reason);
 }
 
-int KeyValueStore::Load(std::string& reason) {
+int SqliteStore::Load(std::string& reason) {
     sqlite3_stmt* raw = nullptr;
     int rc = sqlite3_prepare_v2(db_->conn.get(), kSelectAll, -1, &raw, nullptr);
     Stmt stmt(raw);
@@ -331,7 +326,7 @@ int KeyValueStore::Load(std::string& reason) {
         }
         // Rows another version may have written (other types, out-of-range numbers) are left alone.
         if (value.has_value() && sqlite3_column_type(raw, 0) != SQLITE_NULL) {
-            cache_.insert_or_assign(TextColumn(raw, 0), Entry{std::move(*value), true});
+            Preload(TextColumn(raw, 0), std::move(*value));
         } else {
             ++ignored;
         }
@@ -347,109 +342,54 @@ int KeyValueStore::Load(std::string& reason) {
     return SQLITE_OK;
 }
 
-const KeyValueStore::Value* KeyValueStore::Find(std::string_view key) const {
-    auto it = cache_.find(key);
-    return it == cache_.end() ? nullptr : &it->second.value;
-}
-
-int KeyValueStore::GetInt(std::string_view key, int def) const {
-    const Value* v = Find(key);
-    const int* i = v != nullptr ? std::get_if<int>(v) : nullptr;
-    return i != nullptr ? *i : def;
-}
-
-float KeyValueStore::GetFloat(std::string_view key, float def) const {
-    const Value* v = Find(key);
-    const float* f = v != nullptr ? std::get_if<float>(v) : nullptr;
-    return f != nullptr ? *f : def;
-}
-
-std::string KeyValueStore::GetString(std::string_view key, std::string def) const {
-    const Value* v = Find(key);
-    const std::string* s = v != nullptr ? std::get_if<std::string>(v) : nullptr;
-    return s != nullptr ? *s : std::move(def);
-}
-
-bool KeyValueStore::HasKey(std::string_view key) const {
-    return Find(key) != nullptr;
-}
-
-void KeyValueStore::SetInt(std::string_view key, int value) {
-    Store(key, value);
-}
-void KeyValueStore::SetFloat(std::string_view key, float value) {
-    Store(key, value);
-}
-void KeyValueStore::SetString(std::string_view key, std::string_view value) {
-    Store(key, std::string(value));
-}
-
-void KeyValueStore::Store(std::string_view key, Value value) {
-    auto it = cache_.find(key);
-    if (it != cache_.end() && it->second.saved && it->second.value.index() == value.index()) {
-        // Floats compare by bits: -0 must replace 0, and a NaN equals itself.
-        const float* old = std::get_if<float>(&it->second.value);
-        const float* now = std::get_if<float>(&value);
-        bool same = old != nullptr ? std::bit_cast<uint32_t>(*old) == std::bit_cast<uint32_t>(*now)
-                                   : it->second.value == value;
-        if (same) {
-            return;
-        }
+bool SqliteStore::Write(std::string_view key, const Value& value) {
+    if (db_ == nullptr) {
+        return true;
     }
-
-    bool saved = true;
-    if (db_ != nullptr) {
-        sqlite3_stmt* stmt = db_->upsert.get();
-        int rc = BindText(stmt, 1, key);
-        if (const int* i = std::get_if<int>(&value)) {
-            rc = rc == SQLITE_OK ? sqlite3_bind_int(stmt, 2, static_cast<int>(ValueType::Int)) : rc;
-            rc = rc == SQLITE_OK ? sqlite3_bind_int(stmt, 3, *i) : rc;
-        } else if (const float* f = std::get_if<float>(&value)) {
-            rc = rc == SQLITE_OK ? sqlite3_bind_int(stmt, 2, static_cast<int>(ValueType::Float)) : rc;
-            rc = rc == SQLITE_OK ? sqlite3_bind_double(stmt, 3, static_cast<double>(*f)) : rc;
-        } else {
-            rc = rc == SQLITE_OK ? sqlite3_bind_int(stmt, 2, static_cast<int>(ValueType::String)) : rc;
-            rc = rc == SQLITE_OK ? BindText(stmt, 3, std::get<std::string>(value)) : rc;
-        }
-        rc = rc == SQLITE_OK ? Run(stmt) : rc;
-        if (rc != SQLITE_OK) {
-            sqlite3_reset(stmt);
-            sqlite3_clear_bindings(stmt);
-            saved = false;
-            Log::Warning("cannot save '{}' to {}: {}; the value holds until the game closes", key,
-                         file_.string(), db_->Error());
-        }
-    }
-    if (it != cache_.end()) {
-        it->second = Entry{std::move(value), saved};
+    sqlite3_stmt* stmt = db_->upsert.get();
+    int rc = BindText(stmt, 1, key);
+    if (const int* i = std::get_if<int>(&value)) {
+        rc = rc == SQLITE_OK ? sqlite3_bind_int(stmt, 2, static_cast<int>(ValueType::Int)) : rc;
+        rc = rc == SQLITE_OK ? sqlite3_bind_int(stmt, 3, *i) : rc;
+    } else if (const float* f = std::get_if<float>(&value)) {
+        rc = rc == SQLITE_OK ? sqlite3_bind_int(stmt, 2, static_cast<int>(ValueType::Float)) : rc;
+        rc = rc == SQLITE_OK ? sqlite3_bind_double(stmt, 3, static_cast<double>(*f)) : rc;
     } else {
-        cache_.emplace(std::string(key), Entry{std::move(value), saved});
+        rc = rc == SQLITE_OK ? sqlite3_bind_int(stmt, 2, static_cast<int>(ValueType::String)) : rc;
+        rc = rc == SQLITE_OK ? BindText(stmt, 3, std::get<std::string>(value)) : rc;
+    }
+    rc = rc == SQLITE_OK ? Run(stmt) : rc;
+    if (rc != SQLITE_OK) {
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+        Log::Warning("cannot save '{}' to {}: {}; the value holds until the game closes", key, file_.string(),
+                     db_->Error());
+        return false;
+    }
+    return true;
+}
+
+void SqliteStore::Erase(std::string_view key) {
+    if (db_ == nullptr) {
+        return;
+    }
+    sqlite3_stmt* stmt = db_->erase.get();
+    int rc = BindText(stmt, 1, key);
+    rc = rc == SQLITE_OK ? Run(stmt) : rc;
+    if (rc != SQLITE_OK) {
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+        Log::Warning("cannot delete '{}' from {}: {}", key, file_.string(), db_->Error());
     }
 }
 
-void KeyValueStore::DeleteKey(std::string_view key) {
-    if (db_ != nullptr) {
-        sqlite3_stmt* stmt = db_->erase.get();
-        int rc = BindText(stmt, 1, key);
-        rc = rc == SQLITE_OK ? Run(stmt) : rc;
-        if (rc != SQLITE_OK) {
-            sqlite3_reset(stmt);
-            sqlite3_clear_bindings(stmt);
-            Log::Warning("cannot delete '{}' from {}: {}", key, file_.string(), db_->Error());
-        }
+void SqliteStore::EraseAll() {
+    if (db_ == nullptr) {
+        return;
     }
-    if (auto it = cache_.find(key); it != cache_.end()) {
-        cache_.erase(it);
+    if (int rc = Run(db_->eraseAll.get()); rc != SQLITE_OK) {
+        Log::Warning("cannot clear {}: {}", file_.string(), db_->Error());
     }
-}
-
-void KeyValueStore::DeleteAll() {
-    if (db_ != nullptr) {
-        if (int rc = Run(db_->eraseAll.get()); rc != SQLITE_OK) {
-            Log::Warning("cannot clear {}: {}", file_.string(), db_->Error());
-        }
-    }
-    cache_.clear();
 }
 
 }  // namespace engine
