@@ -2,6 +2,8 @@
 
 #include "scenes/DemoScene.h"
 #include "scenes/PlaceholderScenes.h"
+#include "scenes/TestLevelScene.h"
+#include "scenes/TestMiniGameScene.h"
 #include "scenes/levels/FoodHealthScene.h"
 #include "scenes/prefabs/Hints.h"
 #include "scenes/prefabs/LevelFrame.h"
@@ -17,6 +19,8 @@ void RegisterAllScenes(engine::Engine& engine) {
     RegisterEntranceScene(engine);
     RegisterLevelSelectScene(engine);
     RegisterFoodHealthScene(engine);
+    RegisterTestLevelScene(engine);
+    RegisterTestMiniGameScene(engine);
     // Last: stand-ins for every game scene not registered above.
     RegisterPlaceholderScenes(engine);
 }

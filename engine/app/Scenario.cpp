@@ -286,6 +286,40 @@ std::string ParseLine(const LineReader& r, ScenarioCommand& cmd) {
         }
         cmd.target = from;
         cmd.to = to;
+    } else if (word == "drag-path") {
+        cmd.op = Op::DragPath;
+        if (r.size() < 4) {
+            return "drag-path needs SECONDS and two points or more (quote names with spaces)";
+        }
+        if (!ParseSeconds(r.at(1).text, cmd.seconds)) {
+            return fmt::format("drag-path needs seconds (0 or more) first, got '{}'", r.at(1).text);
+        }
+        for (size_t i = 2; i < r.size(); ++i) {
+            ScenarioTarget t;
+            if (!ParseTarget(r.at(i).text, r.at(i).quoted, t, error)) {
+                return error;
+            }
+            cmd.path.push_back(std::move(t));
+        }
+    } else if (word == "drag-circle") {
+        cmd.op = Op::DragCircle;
+        if (r.size() != 5) {
+            return "drag-circle needs CENTER RADIUS TURNS SECONDS (quote names with spaces)";
+        }
+        ScenarioTarget centre;
+        if (!ParseTarget(r.at(1).text, r.at(1).quoted, centre, error)) {
+            return error;
+        }
+        if (!ParseFloat(r.at(2).text, cmd.radius) || cmd.radius < 0) {
+            return fmt::format("drag-circle needs a radius (world units, 0 or more), got '{}'", r.at(2).text);
+        }
+        if (!ParseFloat(r.at(3).text, cmd.turns)) {
+            return fmt::format("drag-circle needs a number of turns, got '{}'", r.at(3).text);
+        }
+        if (!ParseSeconds(r.at(4).text, cmd.seconds)) {
+            return fmt::format("drag-circle needs seconds (0 or more) last, got '{}'", r.at(4).text);
+        }
+        cmd.target = centre;
     } else if (word == "key") {
         cmd.op = Op::Key;
         if (!restFrom(1, "a key (back, a)")) {

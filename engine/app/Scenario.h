@@ -30,6 +30,8 @@ struct ScenarioCommand {
         Release,
         Tap,
         Drag,
+        DragPath,
+        DragCircle,
         Move,
         Key,
         Screenshot,
@@ -51,12 +53,18 @@ struct ScenarioCommand {
     std::string text;
     /// `expect stored`: the expected value as written.
     std::string value;
-    /// `wait`, `drag`: seconds. `frames`: the count.
+    /// `wait` and the drags: seconds. `frames`: the count.
     double seconds = 0;
     long long frames = 0;
-    /// Press, move, tap, release (optional) and the start of a drag; `to` ends a drag.
+    /// Press, move, tap, release (optional), the start of a drag and the centre of `drag-circle`; `to`
+    /// ends a drag.
     std::optional<ScenarioTarget> target;
     std::optional<ScenarioTarget> to;
+    /// `drag-path`: the points of the polyline, the first one pressed (two or more).
+    std::vector<ScenarioTarget> path;
+    /// `drag-circle`: the radius in world units and the turns (negative: clockwise).
+    float radius = 0;
+    float turns = 0;
     Key key = Key::A;
 };
 

@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <mutex>
+#include <numbers>
 #include <vector>
 
 namespace engine {
@@ -48,6 +49,39 @@ constexpr double kTimeSlack = 1e-6;
 constexpr double kUntilLimit = 60;
 constexpr float kFloatTolerance = 1e-4f;
 constexpr size_t kMaxLogLines = 100'000;
+
+/// Frames a drag of `seconds` moves over: one at least.
+long long DragFrames(double seconds) {
+    return std::max(1LL, std::llround(seconds / ScenarioRunner::kFrameSeconds));
+}
+
+/// `frames` points at equal steps of length along the polyline through `points`, the last one its end.
+std::vector<Vec2> AlongPolyline(const std::vector<Vec2>& points, long long frames) {
+    std::vector<double> ends;  // length of the polyline up to the end of each segment
+    double total = 0;
+    for (size_t i = 1; i < points.size(); ++i) {
+        const Vec2 d = points[i] - points[i - 1];
+        total += std::hypot(static_cast<double>(d.x), static_cast<double>(d.y));
+        ends.push_back(total);
+    }
+    std::vector<Vec2> steps;
+    size_t seg = 0;
+    for (long long k = 1; k <= frames; ++k) {
+        if (k == frames || total <= 0) {
+            steps.push_back(k == frames ? points.back() : points.front());
+            continue;
+        }
+        const double s = total * static_cast<double>(k) / static_cast<double>(frames);
+        while (seg + 1 < ends.size() && ends[seg] < s) {
+            ++seg;
+        }
+        const double begin = seg == 0 ? 0 : ends[seg - 1];
+        const double length = ends[seg] - begin;
+        const float f = length > 0 ? static_cast<float>((s - begin) / length) : 1.0f;
+        steps.push_back(points[seg] + (points[seg + 1] - points[seg]) * f);
+    }
+    return steps;
+}
 
 }  // namespace
 
@@ -183,6 +217,34 @@ bool ScenarioRunner::Resolve(const ScenarioTarget& target, Vec2& out, std::strin
     return false;
 }
 
+bool ScenarioRunner::ResolveWorld(const ScenarioTarget& target, Vec2& out, std::string& what) const {
+    switch (target.kind) {
+        case ScenarioTarget::Kind::World:
+            out = target.point;
+            return true;
+        case ScenarioTarget::Kind::Screen:
+            out = ScreenToWorld(engine_, target.point).xy();
+            return true;
+        case ScenarioTarget::Kind::Object:
+            break;
+    }
+    Vec2 screen;
+    if (!Resolve(target, screen, what)) {
+        return false;
+    }
+    // A UI object is touched at its rect's centre: the world point under that.
+    out = ScreenToWorld(engine_, screen).xy();
+    return true;
+}
+
+ScenarioRunner::Step ScenarioRunner::BeginDrag(Vec2 start, std::vector<Vec2> steps) {
+    dragSteps_ = std::move(steps);
+    dragDone_ = 0;
+    stage_ = 0;
+    Send(InputEvent::Kind::Down, start);
+    return Step::More;
+}
+
 ScenarioRunner::Step ScenarioRunner::Begin(const ScenarioCommand& cmd) {
     using Op = ScenarioCommand::Op;
     std::string what;
@@ -235,15 +297,49 @@ ScenarioRunner::Step ScenarioRunner::Begin(const ScenarioCommand& cmd) {
             Send(InputEvent::Kind::Up, at);
             return Step::Done;
         }
-        case Op::Drag:
-            if (!Resolve(*cmd.target, from_, what) || !Resolve(*cmd.to, to_, what)) {
+        case Op::Drag: {
+            Vec2 from;
+            Vec2 to;
+            if (!Resolve(*cmd.target, from, what) || !Resolve(*cmd.to, to, what)) {
                 return Fail(cmd, what);
             }
-            dragFrames_ = std::max(1LL, std::llround(cmd.seconds / kFrameSeconds));
-            dragDone_ = 0;
-            stage_ = 0;
-            Send(InputEvent::Kind::Down, from_);
-            return Step::More;
+            const long long frames = DragFrames(cmd.seconds);
+            std::vector<Vec2> steps;
+            for (long long k = 1; k <= frames; ++k) {
+                const float f = static_cast<float>(k) / static_cast<float>(frames);
+                steps.push_back(k == frames ? to : from + (to - from) * f);
+            }
+            return BeginDrag(from, std::move(steps));
+        }
+        case Op::DragPath: {
+            std::vector<Vec2> points;
+            for (const ScenarioTarget& t : cmd.path) {
+                Vec2 p;
+                if (!Resolve(t, p, what)) {
+                    return Fail(cmd, what);
+                }
+                points.push_back(p);
+            }
+            return BeginDrag(points.front(), AlongPolyline(points, DragFrames(cmd.seconds)));
+        }
+        case Op::DragCircle: {
+            Vec2 centre;
+            if (!ResolveWorld(*cmd.target, centre, what)) {
+                return Fail(cmd, what);
+            }
+            const long long frames = DragFrames(cmd.seconds);
+            auto at = [&](double angle) {
+                const Vec2 p{centre.x + cmd.radius * static_cast<float>(std::cos(angle)),
+                             centre.y + cmd.radius * static_cast<float>(std::sin(angle))};
+                return WorldToScreen(engine_, Vec3(p));
+            };
+            std::vector<Vec2> steps;
+            for (long long k = 1; k <= frames; ++k) {
+                const double f = static_cast<double>(k) / static_cast<double>(frames);
+                steps.push_back(at(2 * std::numbers::pi * static_cast<double>(cmd.turns) * f));
+            }
+            return BeginDrag(at(0), std::move(steps));
+        }
         case Op::Key:
             Send(InputEvent::Kind::Key, pointer_, cmd.key);
             return Step::Done;
@@ -327,14 +423,14 @@ ScenarioRunner::Step ScenarioRunner::Continue(const ScenarioCommand& cmd) {
             }
             return Step::Done;
         case Op::Drag:
-            if (dragDone_ < dragFrames_) {
-                ++dragDone_;
-                float k = static_cast<float>(dragDone_) / static_cast<float>(dragFrames_);
-                Send(InputEvent::Kind::Move, dragDone_ == dragFrames_ ? to_ : from_ + (to_ - from_) * k);
+        case Op::DragPath:
+        case Op::DragCircle:
+            if (dragDone_ < dragSteps_.size()) {
+                Send(InputEvent::Kind::Move, dragSteps_[dragDone_++]);
                 return Step::More;
             }
             if (stage_ == 0) {
-                Send(InputEvent::Kind::Up, to_);
+                Send(InputEvent::Kind::Up, pointer_);
                 stage_ = 1;
                 return Step::More;
             }

@@ -67,6 +67,11 @@ private:
     void Send(InputEvent::Kind kind, Vec2 position, Key key = Key::A);
     /// The screen point of a target; false (with `what` set) when its object is not there.
     bool Resolve(const ScenarioTarget& target, Vec2& out, std::string& what) const;
+    /// The world point of a target, seen through the main camera at the depth of the world plane.
+    bool ResolveWorld(const ScenarioTarget& target, Vec2& out, std::string& what) const;
+    /// Presses at `start` and queues the screen points of the frames that follow, the last one where the
+    /// pointer lets go.
+    Step BeginDrag(Vec2 start, std::vector<Vec2> steps);
     /// An object by name or path, inactive ones included.
     GameObject* FindAny(const std::string& nameOrPath) const;
     Step Expect(const ScenarioCommand& cmd);
@@ -95,10 +100,9 @@ private:
     double startTime_ = 0;
     double stalled_ = 0;
     int stage_ = 0;
-    long long dragFrames_ = 0;
-    long long dragDone_ = 0;
+    std::vector<Vec2> dragSteps_;  // one screen point per frame of a drag
+    size_t dragDone_ = 0;
     Vec2 from_;
-    Vec2 to_;
     Vec2 pointer_;  // where the runner last put the pointer
 
     std::unique_ptr<LogLines> log_;

@@ -207,9 +207,12 @@ void Engine::Step(double unscaledSeconds) {
     }
     FinishFrame();
     RunPhase(FramePhase::EndOfFrame);
+    // Values kept in memory while another process held the store's file go in as soon as it is free.
+    store_->RetryPending();
 }
 
 void Engine::FinishFrame() {
+    DestroyWhenDue();
     // Destroys asked for during the frame, including those asked for by destroy hooks themselves.
     while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
         auto objects = std::move(destroyObjects_);
@@ -573,6 +576,60 @@ void Engine::Destroy(Component& c) {
     }
     c.destroying_ = true;
     destroyComponents_.emplace_back(&c);
+}
+
+namespace {
+// Frame times add up in float steps: a timer of 1 s must not wait a frame longer for a rounding error.
+constexpr double kDueSlack = 1e-6;
+}  // namespace
+
+void Engine::Destroy(GameObject& obj, double seconds) {
+    if (seconds <= 0) {
+        Destroy(obj);
+        return;
+    }
+    for (TimedDestroy& t : timedDestroys_) {
+        if (t.target.Get() == &obj) {
+            t.due = std::min(t.due, time_.time + seconds);
+            return;
+        }
+    }
+    timedDestroys_.push_back({Weak<Object>(&obj), &obj, nullptr, time_.time + seconds});
+}
+
+void Engine::Destroy(Component& c, double seconds) {
+    if (seconds <= 0) {
+        Destroy(c);
+        return;
+    }
+    for (TimedDestroy& t : timedDestroys_) {
+        if (t.target.Get() == &c) {
+            t.due = std::min(t.due, time_.time + seconds);
+            return;
+        }
+    }
+    timedDestroys_.push_back({Weak<Object>(&c), nullptr, &c, time_.time + seconds});
+}
+
+void Engine::DestroyWhenDue() {
+    if (timedDestroys_.empty()) {
+        return;
+    }
+    // Targets destroyed since (a scene load among them) take their timers with them.
+    auto due = std::move(timedDestroys_);
+    timedDestroys_.clear();
+    for (TimedDestroy& t : due) {
+        if (!t.target) {
+            continue;
+        }
+        if (time_.time + kDueSlack < t.due) {
+            timedDestroys_.push_back(std::move(t));
+        } else if (t.object != nullptr) {
+            Destroy(*t.object);
+        } else {
+            Destroy(*t.component);
+        }
+    }
 }
 
 void Engine::DestroyImmediate(GameObject& obj) {

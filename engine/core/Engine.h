@@ -164,6 +164,12 @@ public:
     /// Destroys at the end of the frame (children first). Safe from inside any callback.
     void Destroy(GameObject& obj);
     void Destroy(Component& c);
+    /// Destroys after `seconds` of scaled game time: at the end of the first frame that begins once that
+    /// much has passed (0 or less: at the end of this frame). The timer belongs to the doomed object: it
+    /// runs on while the object is inactive or whoever asked is gone, and it goes with the object, so a
+    /// scene load that removes the object removes the timer too. Asking again keeps the earlier time.
+    void Destroy(GameObject& obj, double seconds);
+    void Destroy(Component& c, double seconds);
     /// Destroys now; never from inside a callback of the object being destroyed.
     void DestroyImmediate(GameObject& obj);
 
@@ -196,6 +202,7 @@ private:
     void UnloadScenes();
     void DestroyTree(GameObject& obj);
     void RemoveObject(GameObject& obj);
+    void DestroyWhenDue();
 
     // Lifecycle plumbing used by GameObject and Component.
     void OnComponentAttached(Component& c);
@@ -228,6 +235,13 @@ private:
     bool componentsHoles_ = false;
     std::vector<Weak<GameObject>> destroyObjects_;
     std::vector<Weak<Component>> destroyComponents_;
+    struct TimedDestroy {
+        Weak<Object> target;
+        GameObject* object;  // the target when it is an object, else null
+        Component* component;
+        double due;  // scaled time
+    };
+    std::vector<TimedDestroy> timedDestroys_;
     std::vector<Weak<GameObject>> pendingWake_;
     int buildDepth_ = 0;
 

@@ -5,6 +5,22 @@
 
 namespace engine {
 
+Touch Input::GetTouch(int index) const {
+    if (index < 0 || index >= touchCount()) {
+        return {Touch::kNoFinger, position_, TouchPhase::None};
+    }
+    return touches_[static_cast<size_t>(index)];
+}
+
+bool Input::IsTouchOverUI(int fingerId) const {
+    for (const Touch& t : touches_) {
+        if (t.fingerId == fingerId && fingerId != Touch::kNoFinger) {
+            return IsOverUI(t.position);
+        }
+    }
+    return true;
+}
+
 bool Input::GetKeyDown(Key key) const {
     return std::find(keys_.begin(), keys_.end(), key) != keys_.end();
 }

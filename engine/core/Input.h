@@ -9,12 +9,19 @@ namespace engine {
 
 enum class Key { A, Back, Fullscreen };
 
-enum class TouchPhase { Began, Moved, Stationary, Ended };
+/// `None`: no finger at that index (see Input::GetTouch).
+enum class TouchPhase { Began, Moved, Stationary, Ended, None };
 
 struct Touch {
+    /// The finger a touch with no finger reads as.
+    static constexpr int kNoFinger = -1;
+
     int fingerId = 0;
     Vec2 position;  // screen pixels, origin bottom-left
     TouchPhase phase = TouchPhase::Began;
+
+    /// A finger is there (down, moving, or lifted this frame).
+    bool down() const { return fingerId != kNoFinger; }
 };
 
 /// Pointer, touch and key state for the current frame. Windowed runs feed it from SDL, headless runs
@@ -28,11 +35,18 @@ public:
     bool GetMouseButtonUp() const { return up_; }
     Vec2 mousePosition() const { return position_; }
     int touchCount() const { return static_cast<int>(touches_.size()); }
-    Touch GetTouch(int index) const { return touches_.at(static_cast<size_t>(index)); }
+    /// The touch at `index`; an index with no finger down reads as "no touch" (finger Touch::kNoFinger,
+    /// phase None, at the pointer's position), never as an error, so code that asks for a second finger
+    /// while one is down goes on.
+    Touch GetTouch(int index) const;
     bool GetKeyDown(Key key) const;
     /// Whether a screen point (the pointer by default) is over a raycast target of a UI canvas.
     bool IsPointerOverUI() const { return IsOverUI(position_); }
     bool IsOverUI(Vec2 screen) const { return uiHitTest_ ? uiHitTest_(screen) : false; }
+    /// Whether finger `fingerId` is over a UI control. A finger that is not down counts as over UI: code
+    /// that acts on the scene only while no finger is on UI (one finger on a button, a second asked for)
+    /// then leaves the scene alone, so a tap on a button never also acts on the scene.
+    bool IsTouchOverUI(int fingerId) const;
     void SetUIHitTest(std::function<bool(Vec2)> test) { uiHitTest_ = std::move(test); }
 
     // Feeding.

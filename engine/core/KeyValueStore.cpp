@@ -18,19 +18,19 @@ const std::filesystem::path& KeyValueStore::File() const {
     return none;
 }
 
-bool KeyValueStore::Write(std::string_view, const Value&) {
-    return true;
+void KeyValueStore::Changed(std::string_view, const Value*) {}
+
+bool KeyValueStore::IsUnsaved(std::string_view) const {
+    return false;
 }
-void KeyValueStore::Erase(std::string_view) {}
-void KeyValueStore::EraseAll() {}
 
 void KeyValueStore::Preload(std::string key, Value value) {
-    cache_.insert_or_assign(std::move(key), Entry{std::move(value), true});
+    cache_.insert_or_assign(std::move(key), std::move(value));
 }
 
 const KeyValueStore::Value* KeyValueStore::Find(std::string_view key) const {
     auto it = cache_.find(key);
-    return it == cache_.end() ? nullptr : &it->second.value;
+    return it == cache_.end() ? nullptr : &it->second;
 }
 
 int KeyValueStore::GetInt(std::string_view key, int def) const {
@@ -67,34 +67,34 @@ void KeyValueStore::SetString(std::string_view key, std::string_view value) {
 
 void KeyValueStore::Store(std::string_view key, Value value) {
     auto it = cache_.find(key);
-    if (it != cache_.end() && it->second.saved && it->second.value.index() == value.index()) {
+    if (it != cache_.end() && it->second.index() == value.index() && !IsUnsaved(key)) {
         // Floats compare by bits: -0 must replace 0, and a NaN equals itself.
-        const float* old = std::get_if<float>(&it->second.value);
+        const float* old = std::get_if<float>(&it->second);
         const float* now = std::get_if<float>(&value);
         bool same = old != nullptr ? std::bit_cast<uint32_t>(*old) == std::bit_cast<uint32_t>(*now)
-                                   : it->second.value == value;
+                                   : it->second == value;
         if (same) {
             return;
         }
     }
-    const bool saved = Write(key, value);
     if (it != cache_.end()) {
-        it->second = Entry{std::move(value), saved};
+        it->second = std::move(value);
     } else {
-        cache_.emplace(std::string(key), Entry{std::move(value), saved});
+        it = cache_.emplace(std::string(key), std::move(value)).first;
     }
+    Changed(key, &it->second);
 }
 
 void KeyValueStore::DeleteKey(std::string_view key) {
-    Erase(key);
     if (auto it = cache_.find(key); it != cache_.end()) {
         cache_.erase(it);
     }
+    Changed(key, nullptr);
 }
 
 void KeyValueStore::DeleteAll() {
-    EraseAll();
     cache_.clear();
+    Cleared();
 }
 
 }  // namespace engine

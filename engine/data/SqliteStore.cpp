@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <chrono>
 #include <cstdint>
 #include <ctime>
@@ -31,6 +32,10 @@ constexpr const char* kUpsert =
 constexpr const char* kDelete = "DELETE FROM kv WHERE key = ?1";
 constexpr const char* kDeleteAll = "DELETE FROM kv";
 constexpr const char* kSelectAll = "SELECT key, type, value FROM kv";
+// Takes the write lock at the start, so that a lock held elsewhere shows before anything is written.
+constexpr const char* kBegin = "BEGIN IMMEDIATE";
+constexpr const char* kCommit = "COMMIT";
+constexpr const char* kRollback = "ROLLBACK";
 
 // Side files SQLite keeps next to the database. The journals may hold the damaged file's latest commits,
 // so they move aside with it (the pair can then be inspected or recovered together) and never meet the
@@ -80,6 +85,10 @@ int Run(sqlite3_stmt* stmt) {
 int BindText(sqlite3_stmt* stmt, int index, std::string_view text) {
     // Static: the view outlives the statement's use, which always ends in Run's reset.
     return sqlite3_bind_text64(stmt, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+bool IsLock(int rc) {
+    return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
 }
 
 std::string TextColumn(sqlite3_stmt* stmt, int column) {
@@ -196,24 +205,77 @@ struct SqliteStore::Db {
     Stmt upsert;
     Stmt erase;
     Stmt eraseAll;
+    Stmt begin;
+    Stmt commit;
+    Stmt rollback;
 
     std::string Error() const { return sqlite3_errmsg(conn.get()); }
+
+    int Upsert(std::string_view key, const Value& value) {
+        sqlite3_stmt* stmt = upsert.get();
+        int rc = BindText(stmt, 1, key);
+        if (const int* i = std::get_if<int>(&value)) {
+            rc = rc == SQLITE_OK ? sqlite3_bind_int(stmt, 2, static_cast<int>(ValueType::Int)) : rc;
+            rc = rc == SQLITE_OK ? sqlite3_bind_int(stmt, 3, *i) : rc;
+        } else if (const float* f = std::get_if<float>(&value)) {
+            rc = rc == SQLITE_OK ? sqlite3_bind_int(stmt, 2, static_cast<int>(ValueType::Float)) : rc;
+            rc = rc == SQLITE_OK ? sqlite3_bind_double(stmt, 3, static_cast<double>(*f)) : rc;
+        } else {
+            rc = rc == SQLITE_OK ? sqlite3_bind_int(stmt, 2, static_cast<int>(ValueType::String)) : rc;
+            rc = rc == SQLITE_OK ? BindText(stmt, 3, std::get<std::string>(value)) : rc;
+        }
+        return Finish(stmt, rc == SQLITE_OK ? Run(stmt) : rc);
+    }
+    int Erase(std::string_view key) {
+        sqlite3_stmt* stmt = erase.get();
+        const int rc = BindText(stmt, 1, key);
+        return Finish(stmt, rc == SQLITE_OK ? Run(stmt) : rc);
+    }
+    // A statement that failed before its step still holds its bindings.
+    static int Finish(sqlite3_stmt* stmt, int rc) {
+        if (rc != SQLITE_OK) {
+            sqlite3_reset(stmt);
+            sqlite3_clear_bindings(stmt);
+        }
+        return rc;
+    }
 };
 
 SqliteStore::SqliteStore() = default;
-SqliteStore::~SqliteStore() = default;
 
-std::unique_ptr<KeyValueStore> SqliteStore::Open(const std::filesystem::path& file) {
+SqliteStore::~SqliteStore() {
+    if (db_ == nullptr || !HasUnsavedChanges()) {
+        return;
+    }
+    // The last chance: one more wait for a lock held elsewhere.
+    SetLockWait(lockWait_);
+    std::string error;
+    if (WritePending(error) == SQLITE_OK) {
+        Log::Info("store file {}: saved the values kept in memory on closing", file_.string());
+        return;
+    }
+    std::string lost = clearPending_ ? "the clearing of every value" : "";
+    for (const auto& [key, change] : pending_) {
+        lost += fmt::format("{}'{}'", lost.empty() ? "" : ", ", key);
+    }
+    Log::Warning("cannot save to {} on closing ({}); lost: {}", file_.string(), error, lost);
+}
+
+std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& file,
+                                               std::chrono::milliseconds lockWait) {
     // Always hand SQLite an absolute path: this build of SQLite reads names starting with "file:" as
     // URIs, and ":memory:" as no file at all.
+    // With no file to write, the store holds its values in memory alone.
+    auto inMemory = [] { return std::unique_ptr<SqliteStore>(new SqliteStore()); };
     std::error_code ec;
     fs::path absolute = fs::absolute(file, ec);
     if (ec || file.empty()) {
         Log::Warning("cannot use store file '{}'; values are kept in memory only", file.string());
-        return OpenInMemory();
+        return inMemory();
     }
 
     auto store = std::unique_ptr<SqliteStore>(new SqliteStore());
+    store->lockWait_ = std::max(lockWait, std::chrono::milliseconds(0));
     std::string reason;
     int rc = store->Connect(absolute, reason);
     if (rc != SQLITE_OK && IsDamage(rc)) {
@@ -226,7 +288,7 @@ std::unique_ptr<KeyValueStore> SqliteStore::Open(const std::filesystem::path& fi
                 "store file {} is damaged ({}) and cannot be moved to {} ({}); values are kept in "
                 "memory only",
                 absolute.string(), reason, aside.string(), error);
-            return OpenInMemory();
+            return inMemory();
         }
         Log::Warning("store file {} is damaged ({}); moved it to {} and starting with defaults",
                      absolute.string(), reason, aside.string());
@@ -235,7 +297,7 @@ std::unique_ptr<KeyValueStore> SqliteStore::Open(const std::filesystem::path& fi
     if (rc != SQLITE_OK) {
         Log::Warning("cannot open store file {} ({}); values are kept in memory only", absolute.string(),
                      reason);
-        return OpenInMemory();
+        return inMemory();
     }
     store->file_ = std::move(absolute);
     return store;
@@ -254,7 +316,7 @@ int SqliteStore::Connect(const std::filesystem::path& file, std::string& reason)
     }
     sqlite3_extended_result_codes(conn, 1);
     // Another copy of the game may hold the file for a moment; wait rather than give up.
-    sqlite3_busy_timeout(conn, 2000);
+    sqlite3_busy_timeout(conn, static_cast<int>(lockWait_.count()));
     // A crafted file must not run code through triggers or views when we write to it.
     sqlite3_db_config(conn, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
     sqlite3_db_config(conn, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
@@ -279,7 +341,8 @@ int SqliteStore::Connect(const std::filesystem::path& file, std::string& reason)
         }
     }
     for (auto [sql, target] : {std::pair{kUpsert, &db_->upsert}, std::pair{kDelete, &db_->erase},
-                               std::pair{kDeleteAll, &db_->eraseAll}}) {
+                               std::pair{kDeleteAll, &db_->eraseAll}, std::pair{kBegin, &db_->begin},
+                               std::pair{kCommit, &db_->commit}, std::pair{kRollback, &db_->rollback}}) {
         sqlite3_stmt* stmt = nullptr;
         rc = sqlite3_prepare_v3(conn, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
         target->reset(stmt);
@@ -342,53 +405,103 @@ int SqliteStore::Load(std::string& reason) {
     return SQLITE_OK;
 }
 
-bool SqliteStore::Write(std::string_view key, const Value& value) {
-    if (db_ == nullptr) {
-        return true;
-    }
-    sqlite3_stmt* stmt = db_->upsert.get();
-    int rc = BindText(stmt, 1, key);
-    if (const int* i = std::get_if<int>(&value)) {
-        rc = rc == SQLITE_OK ? sqlite3_bind_int(stmt, 2, static_cast<int>(ValueType::Int)) : rc;
-        rc = rc == SQLITE_OK ? sqlite3_bind_int(stmt, 3, *i) : rc;
-    } else if (const float* f = std::get_if<float>(&value)) {
-        rc = rc == SQLITE_OK ? sqlite3_bind_int(stmt, 2, static_cast<int>(ValueType::Float)) : rc;
-        rc = rc == SQLITE_OK ? sqlite3_bind_double(stmt, 3, static_cast<double>(*f)) : rc;
-    } else {
-        rc = rc == SQLITE_OK ? sqlite3_bind_int(stmt, 2, static_cast<int>(ValueType::String)) : rc;
-        rc = rc == SQLITE_OK ? BindText(stmt, 3, std::get<std::string>(value)) : rc;
-    }
-    rc = rc == SQLITE_OK ? Run(stmt) : rc;
-    if (rc != SQLITE_OK) {
-        sqlite3_reset(stmt);
-        sqlite3_clear_bindings(stmt);
-        Log::Warning("cannot save '{}' to {}: {}; the value holds until the game closes", key, file_.string(),
-                     db_->Error());
-        return false;
-    }
-    return true;
-}
-
-void SqliteStore::Erase(std::string_view key) {
+void SqliteStore::Changed(std::string_view key, const Value* value) {
     if (db_ == nullptr) {
         return;
     }
-    sqlite3_stmt* stmt = db_->erase.get();
-    int rc = BindText(stmt, 1, key);
-    rc = rc == SQLITE_OK ? Run(stmt) : rc;
-    if (rc != SQLITE_OK) {
-        sqlite3_reset(stmt);
-        sqlite3_clear_bindings(stmt);
-        Log::Warning("cannot delete '{}' from {}: {}", key, file_.string(), db_->Error());
-    }
+    // A delete is kept also for a key that was not in memory: the file may hold a row of a type this
+    // version ignores.
+    pending_.insert_or_assign(std::string(key),
+                              value != nullptr ? std::optional<Value>(*value) : std::nullopt);
+    Save(value != nullptr ? fmt::format("save '{}'", key) : fmt::format("delete '{}'", key));
 }
 
-void SqliteStore::EraseAll() {
+void SqliteStore::Cleared() {
     if (db_ == nullptr) {
         return;
     }
-    if (int rc = Run(db_->eraseAll.get()); rc != SQLITE_OK) {
-        Log::Warning("cannot clear {}: {}", file_.string(), db_->Error());
+    pending_.clear();
+    clearPending_ = true;
+    Save("clear the store");
+}
+
+bool SqliteStore::IsUnsaved(std::string_view key) const {
+    return pending_.contains(key);
+}
+
+void SqliteStore::RetryPending() {
+    if (waitingForLock_) {
+        Save({});
+    }
+}
+
+void SqliteStore::Save(std::string_view change) {
+    if (db_ == nullptr) {
+        return;
+    }
+    std::string error;
+    const int rc = WritePending(error);
+    if (rc == SQLITE_OK) {
+        if (waitingForLock_) {
+            waitingForLock_ = false;
+            SetLockWait(lockWait_);
+            Log::Info("store file {} is free again: saved the values kept in memory", file_.string());
+        }
+        return;
+    }
+    if (IsLock(rc)) {
+        if (!waitingForLock_) {
+            // Waited once; later writes and retries do not wait, so the game goes on meanwhile.
+            waitingForLock_ = true;
+            SetLockWait(std::chrono::milliseconds(0));
+            Log::Warning(
+                "store file {} is locked by another process ({}); values are kept in memory and "
+                "saved once it is free",
+                file_.string(), error);
+        }
+        return;
+    }
+    // Another failure (disk full, ...): no more retries every frame, but later writes and the close try
+    // again.
+    if (waitingForLock_) {
+        waitingForLock_ = false;
+        SetLockWait(lockWait_);
+    }
+    Log::Warning("cannot {} in {}: {}; the values hold in memory and later writes try again",
+                 change.empty() ? "save the values kept in memory" : change, file_.string(), error);
+}
+
+int SqliteStore::WritePending(std::string& error) {
+    if (!HasUnsavedChanges()) {
+        return SQLITE_OK;
+    }
+    int rc = Run(db_->begin.get());
+    if (rc != SQLITE_OK) {
+        error = db_->Error();
+        return rc;
+    }
+    if (clearPending_) {
+        rc = Run(db_->eraseAll.get());
+    }
+    for (auto it = pending_.begin(); rc == SQLITE_OK && it != pending_.end(); ++it) {
+        rc = it->second.has_value() ? db_->Upsert(it->first, *it->second) : db_->Erase(it->first);
+    }
+    rc = rc == SQLITE_OK ? Run(db_->commit.get()) : rc;
+    if (rc != SQLITE_OK) {
+        error = db_->Error();
+        if (sqlite3_get_autocommit(db_->conn.get()) == 0) {
+            Run(db_->rollback.get());
+        }
+        return rc;
+    }
+    pending_.clear();
+    clearPending_ = false;
+    return SQLITE_OK;
+}
+
+void SqliteStore::SetLockWait(std::chrono::milliseconds wait) {
+    if (db_ != nullptr) {
+        sqlite3_busy_timeout(db_->conn.get(), static_cast<int>(wait.count()));
     }
 }
 

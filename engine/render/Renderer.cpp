@@ -37,8 +37,8 @@ float SvgScaleFor(int screenH) {
     return std::max(1.0f, std::round(static_cast<float>(screenH) / 10.0f) / 100.0f);
 }
 
-// Source rect of `rect` (native pixels, whole picture when empty) in the texture's pixels; the native
-// size of the part shown goes to `native`.
+// Source rect of `rect` (native pixels from the bottom-left corner, whole picture when empty) in the
+// texture's pixels, whose rows count from the top; the native size of the part shown goes to `native`.
 SDL_Rect SourceRect(const TextureEntry& e, const PixelRect& rect, Vec2& native) {
     int x = 0;
     int y = 0;
@@ -46,9 +46,10 @@ SDL_Rect SourceRect(const TextureEntry& e, const PixelRect& rect, Vec2& native) 
     int h = e.nativeH;
     if (rect.w > 0 && rect.h > 0) {
         x = std::clamp(rect.x, 0, e.nativeW);
-        y = std::clamp(rect.y, 0, e.nativeH);
+        const int bottom = std::clamp(rect.y, 0, e.nativeH);
         w = std::clamp(rect.w, 0, e.nativeW - x);
-        h = std::clamp(rect.h, 0, e.nativeH - y);
+        h = std::clamp(rect.h, 0, e.nativeH - bottom);
+        y = e.nativeH - bottom - h;
     }
     native = {static_cast<float>(w), static_cast<float>(h)};
     if (e.textureW == e.nativeW && e.textureH == e.nativeH) {

@@ -7,7 +7,8 @@
 
 namespace engine {
 
-/// Pixel rectangle of a texture, origin top-left of the image.
+/// Pixel rectangle of a texture, measured from the image's bottom-left corner (x right, y up), as the
+/// game gives crops: (0, 0, w, h) is the bottom h rows of a picture w wide.
 struct PixelRect {
     int x = 0, y = 0, w = 0, h = 0;
     bool operator==(const PixelRect&) const = default;
@@ -24,6 +25,15 @@ struct Sprite {
 
     bool empty() const { return texture.empty(); }
     bool operator==(const Sprite&) const = default;
+
+    /// A sprite made from the part `rect` of `texture` (pixels from its bottom-left corner).
+    static Sprite FromTextureRect(std::string texture, PixelRect rect, Vec2 pivot = {0.5f, 0.5f}) {
+        Sprite s;
+        s.texture = std::move(texture);
+        s.rect = rect;
+        s.pivot = pivot;
+        return s;
+    }
 };
 
 }  // namespace engine

@@ -74,6 +74,10 @@ EventSystem* EventSystem::current() {
     return ui != nullptr ? ui->eventSystem() : nullptr;
 }
 
+bool EventSystem::IsPointerOverGameObject(int fingerId) const {
+    return engine().input().IsTouchOverUI(fingerId);
+}
+
 void EventSystem::OnEnable() {
     if (UISystem* ui = UISystem::Current()) {
         ui->AddEventSystem(*this);

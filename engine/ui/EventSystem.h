@@ -30,6 +30,9 @@ public:
     /// The raycast target under the pointer, as of this frame's pass.
     GameObject* hovered() const { return pointer_.pointerEnter.Get(); }
     bool IsPointerOverGameObject() const { return hovered() != nullptr; }
+    /// Whether finger `fingerId` is over a UI control; a finger that is not down counts as over one (see
+    /// Input::IsTouchOverUI).
+    bool IsPointerOverGameObject(int fingerId) const;
     const PointerEventData& pointer() const { return pointer_; }
 
     /// This frame's pass; runs at most once a frame (Update calls it).

@@ -19,10 +19,8 @@ int Round(float v) {
 
 }  // namespace
 
-void Image::SetSpriteFromTextureRect(std::string texture, PixelRect rect) {
-    sprite = Sprite{};
-    sprite.texture = std::move(texture);
-    sprite.rect = rect;
+void Image::SetSpriteFromTextureRect(std::string texture, PixelRect rect, Vec2 pivot) {
+    sprite = Sprite::FromTextureRect(std::move(texture), rect, pivot);
 }
 
 void Image::SetNativeSize() {
@@ -140,9 +138,9 @@ void Image::OnDraw(RenderContext& ctx, const UIDrawArgs& args) {
     drawn_ = sprite;
     int x0 = base.x + Round(static_cast<float>(base.w) * u0);
     int x1 = base.x + Round(static_cast<float>(base.w) * u1);
-    // Texture rows count from the top; v counts from the bottom of the rect.
-    int y0 = base.y + Round(static_cast<float>(base.h) * (1 - v1));
-    int y1 = base.y + Round(static_cast<float>(base.h) * (1 - v0));
+    // Rects and v both count from the bottom.
+    int y0 = base.y + Round(static_cast<float>(base.h) * v0);
+    int y1 = base.y + Round(static_cast<float>(base.h) * v1);
     if (x1 <= x0 || y1 <= y0) {
         return;
     }

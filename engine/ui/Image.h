@@ -26,8 +26,9 @@ public:
     float fillAmount = 1;
     FillOrigin fillOrigin = FillOrigin::Left;
 
-    /// Uses the part `rect` of `texture` (pixels, origin top-left of the image) as the sprite.
-    void SetSpriteFromTextureRect(std::string texture, PixelRect rect);
+    /// Uses the part `rect` of `texture` (pixels from the image's bottom-left corner) as the sprite, with
+    /// the given pivot.
+    void SetSpriteFromTextureRect(std::string texture, PixelRect rect, Vec2 pivot = {0.5f, 0.5f});
     /// Sizes the rect to the sprite's native size (pixels at 100 per unit = reference units), keeping the
     /// anchors. A sprite with a rect knows its size; otherwise the size comes from the UI system's size
     /// source, or, when none is set, from the renderer when the image is next drawn.

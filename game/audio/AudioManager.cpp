@@ -14,8 +14,25 @@ namespace {
 constexpr std::string_view kBGMFolder = "Audio/BGM/";
 constexpr std::string_view kEffectFolder = "Audio/Effect/";
 constexpr std::string_view kVoiceFolder = "Audio/Voice/";
+constexpr const char* kSceneLoopsName = "SceneLoopingEffects";
 
 }  // namespace
+
+class AudioManager::SceneLoops : public engine::Component {
+public:
+    SceneLoops(AudioManager& manager, int id) : manager_(&manager), id_(id) {}
+
+protected:
+    void OnDestroy() override {
+        if (AudioManager* manager = manager_.Get()) {
+            manager->StopSceneLoops(id_, gameObject().scene().name());
+        }
+    }
+
+private:
+    engine::Weak<AudioManager> manager_;
+    int id_;
+};
 
 void AudioManager::Awake() {
     if (!KeepOneAcrossScenes()) {
@@ -79,6 +96,7 @@ bool AudioManager::StopEffect(const std::string& effectName) {
                 audio->Stop();
             }
             obj->SetActive(false);
+            entry.loopScene = 0;
             return true;
         }
     }
@@ -94,6 +112,7 @@ void AudioManager::StopAllEffectAndVoice() {
             if (engine::GameObject* obj = entry.obj.Get()) {
                 obj->SetActive(false);
             }
+            entry.loopScene = 0;
         }
     }
 }
@@ -165,6 +184,7 @@ engine::AudioSource* AudioManager::PlayOnPool(std::vector<AudioData>& pool, std:
         return nullptr;
     }
     engine::Log::Info("{}", clip->name());
+    const int loopScene = loop ? ActiveSceneLoops() : 0;
     engine::GameObject* obj = nullptr;
     engine::AudioSource* source = nullptr;
     for (AudioData& entry : pool) {
@@ -172,6 +192,7 @@ engine::AudioSource* AudioManager::PlayOnPool(std::vector<AudioData>& pool, std:
         if (o != nullptr && !o->activeSelf() && entry.audio) {
             obj = o;
             source = entry.audio.Get();
+            entry.loopScene = loopScene;
             break;
         }
     }
@@ -181,7 +202,7 @@ engine::AudioSource* AudioManager::PlayOnPool(std::vector<AudioData>& pool, std:
     } else {
         obj = &engine().CreateObject(clip->name());
         source = &obj->AddComponent<engine::AudioSource>();
-        pool.push_back(AudioData{obj, source});
+        pool.push_back(AudioData{obj, source, loopScene});
         engine().DontDestroyOnLoad(*obj);
     }
     source->SetClip(clip);
@@ -200,6 +221,39 @@ engine::Routine AudioManager::Recycle(engine::Weak<engine::GameObject> obj, doub
     co_await engine::WaitForSeconds(seconds);
     if (engine::GameObject* o = obj.Get()) {
         o->SetActive(false);
+    }
+}
+
+int AudioManager::ActiveSceneLoops() {
+    engine::Scene* scene = engine().activeScene();
+    if (scene == nullptr) {
+        return 0;
+    }
+    engine::GameObject* marker = sceneLoops_.Get();
+    if (marker == nullptr || &marker->scene() != scene || marker->IsDestroying()) {
+        marker = &scene->CreateObject(kSceneLoopsName);
+        sceneLoopsId_ = nextSceneLoopsId_++;
+        marker->AddComponent<SceneLoops>(*this, sceneLoopsId_);
+        sceneLoops_ = marker;
+    }
+    return sceneLoopsId_;
+}
+
+void AudioManager::StopSceneLoops(int scene, const std::string& sceneName) {
+    for (AudioData& entry : listEffectPool) {
+        if (entry.loopScene != scene) {
+            continue;
+        }
+        entry.loopScene = 0;
+        engine::GameObject* obj = entry.obj.Get();
+        if (obj == nullptr || !obj->activeSelf()) {
+            continue;  // stopped or recycled meanwhile
+        }
+        engine::Log::Info("场景{}结束，停止循环音效{}", sceneName, obj->name());
+        if (engine::AudioSource* audio = entry.audio.Get()) {
+            audio->Stop();
+        }
+        obj->SetActive(false);
     }
 }
 

@@ -20,6 +20,8 @@ class GameObject;
 struct AudioData {
     engine::Weak<engine::GameObject> obj;
     engine::Weak<engine::AudioSource> audio;
+    /// The scene whose looping effect it plays (see AudioManager::PlayEffect); 0 for none.
+    int loopScene = 0;
 };
 
 /// Plays music, effects and single voice clips by name, from "Audio/BGM/", "Audio/Effect/" and
@@ -35,7 +37,9 @@ public:
     /// plays). Null, with a log line, when there is no such clip.
     engine::AudioSource* PlayBGM(const std::string& bgmName);
     /// Plays an effect on the first free pooled source (or a new one). A non-looping effect frees its source
-    /// after the clip's length of game time; a looping one holds it until StopEffect names it.
+    /// after the clip's length of game time; a looping one holds it until StopEffect names it, or until the
+    /// scene that was active when it started goes (a replay, a return, any scene load), since the pooled
+    /// sources themselves outlive every scene. A loop started while no scene is loaded plays for the run.
     engine::AudioSource* PlayEffect(const std::string& effectName, bool loop = false);
     /// Stops the first pooled effect whose object carries that name, playing or not.
     bool StopEffect(const std::string& effectName);
@@ -67,11 +71,17 @@ protected:
 
 private:
     enum class Channel { BGM, Effect, Voice };
+    /// Placed in the active scene by the first loop it starts; goes down with the scene and stops them.
+    class SceneLoops;
 
     std::shared_ptr<const engine::AudioClip> GetClip(std::string_view folder, const std::string& name);
     engine::AudioSource* PlayOnPool(std::vector<AudioData>& pool, std::string_view folder,
                                     const std::string& name, Channel channel, bool loop);
     engine::Routine Recycle(engine::Weak<engine::GameObject> obj, double seconds);
+    /// The id of the active scene's loops, made on first use; 0 while no scene is loaded.
+    int ActiveSceneLoops();
+    /// Stops the looping effects of a scene that is going.
+    void StopSceneLoops(int scene, const std::string& sceneName);
     void Mute(Channel channel);
     void Recover(Channel channel);
     void SetChannelVolume(Channel channel, float volume);
@@ -90,4 +100,8 @@ private:
     float defaultBGMVolume = 0.4f;
     float defaultEffectVolume = 1.0f;
     float defaultVoiceVolume = 1.0f;
+    // The object placed in the active scene that stops that scene's loops when it goes down with it.
+    engine::Weak<engine::GameObject> sceneLoops_;
+    int sceneLoopsId_ = 0;
+    int nextSceneLoopsId_ = 1;
 };

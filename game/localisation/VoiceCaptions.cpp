@@ -99,8 +99,9 @@ void AddPlatePiece(engine::GameObject& plate, int col, int row) {
     rt.SetSizeDelta({col == 1 ? -2 * kBorder : kBorder, up == 1 ? -2 * kBorder : kBorder});
     const int edges[] = {0, kPlateTextureBorder, kPlateTexture - kPlateTextureBorder, kPlateTexture};
     auto& image = rt.gameObject().AddComponent<engine::Image>();
+    // Crops count from the picture's bottom edge, like the anchors.
     image.SetSpriteFromTextureRect(
-        kPlateSprite, {edges[col], edges[row], edges[col + 1] - edges[col], edges[row + 1] - edges[row]});
+        kPlateSprite, {edges[col], edges[up], edges[col + 1] - edges[col], edges[up + 1] - edges[up]});
     image.raycastTarget = false;
 }
 

@@ -30,7 +30,6 @@ const char* const kFrameSprite = "Sprite/Hints/进度条框";
 const char* const kFillSprite = "Sprite/Hints/进度条填充";
 const char* const kHeadSprite = "Sprite/Hints/进度条头";
 const char* const kBoardSprite = "Sprite/Hints/步骤图底板";
-const char* const kStepFigure = "Figures/StepDiagram";
 const char* const kTipClips = "Animations/Tips";
 
 // The glove is 190 x 210 px with its fingertip at (37.7, 38.7) px from the top-left corner, pointing up
@@ -87,7 +86,8 @@ void BuildStepDiagram(GameObject& root) {
     AddSprite(root, kBoardSprite, hintorder::kStepBoard);
     // The figure must stay the first child: the diagram plays its steps on child 0.
     GameObject& figure = root.CreateChild("步骤动画");
-    figure.AddComponent<engine::SkeletonFigure>(kStepFigure).SetSortingOrder(hintorder::kStepBoard + 1);
+    figure.AddComponent<engine::SkeletonFigure>(hintprefabs::kDefaultStepFigure)
+        .SetSortingOrder(hintorder::kStepBoard + 1);
     root.AddComponent<StepDiagram>();
 }
 
@@ -148,13 +148,23 @@ GameObject* Place(engine::Engine& e, const char* prefab) {
 }
 }  // namespace
 
-DentalHints AddDentalHints(engine::Scene& scene) {
+DentalHints AddDentalHints(engine::Scene& scene, std::string_view stepFigure) {
     engine::Engine& e = scene.engine();
     DentalHints hints;
     hints.tips = Place(e, hintprefabs::kTipsTouch);
     hints.finger = Place(e, hintprefabs::kFingerTips);
     hints.stepDiagram = Place(e, hintprefabs::kStepDiagram);
+    if (hints.stepDiagram != nullptr && stepFigure != hintprefabs::kDefaultStepFigure) {
+        SetStepFigure(*hints.stepDiagram, stepFigure);
+    }
     return hints;
+}
+
+bool SetStepFigure(engine::GameObject& stepDiagram, std::string_view stepFigure) {
+    // The diagram plays its steps on its first child.
+    GameObject* figureObject = stepDiagram.childCount() > 0 ? stepDiagram.child(0) : nullptr;
+    auto* figure = figureObject != nullptr ? figureObject->GetComponent<engine::SkeletonFigure>() : nullptr;
+    return figure != nullptr && figure->Load(stepFigure);
 }
 
 engine::GameObject& AddProgressBar(engine::Scene& scene, engine::Vec3 position, bool active) {

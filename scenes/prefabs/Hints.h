@@ -4,6 +4,8 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 
+#include <string_view>
+
 namespace engine {
 class Engine;
 class GameObject;
@@ -23,9 +25,11 @@ inline constexpr const char* kTipArrow = "TipArrow";
 /// The finger root with `Finger_Tips` and its child "Finger"; hides itself when it wakes unless a hint
 /// showed it first.
 inline constexpr const char* kFingerTips = "Finger_Tips";
-/// The step-diagram panel at world y 10 with `StepDiagram`: the board on the root, the figure
-/// "Figures/StepDiagram" (Step1..Step5) on its first child "步骤动画".
+/// The step-diagram panel at world y 10 with `StepDiagram`: the board on the root, the step figure
+/// (kDefaultStepFigure unless the level gives its own, see AddDentalHints) on its first child "步骤动画".
 inline constexpr const char* kStepDiagram = "StepDiagram";
+/// The step figure of the food-health and tooth-brushing levels, with the animations Step1..Step5.
+inline constexpr const char* kDefaultStepFigure = "Figures/StepDiagram";
 /// The progress bar: the root is the bar (origin at the start of its three-unit track), its child "Mask"
 /// carries `MaskManager`.
 inline constexpr const char* kProgressBar = "ProgressBar";
@@ -49,9 +53,15 @@ struct DentalHints {
     engine::GameObject* stepDiagram = nullptr;  // "StepDiagram"
 };
 
-/// Adds the hint root, the finger and the step diagram (hidden at world y 10) to the scene being built.
+/// Adds the hint root, the finger and the step diagram (hidden at world y 10) to the scene being built. The
+/// diagram shows the figure resource `stepFigure`, which holds the level's step animations ("Step1"...).
 /// Needs RegisterHintPrefabs.
-DentalHints AddDentalHints(engine::Scene& scene);
+DentalHints AddDentalHints(engine::Scene& scene,
+                           std::string_view stepFigure = hintprefabs::kDefaultStepFigure);
+
+/// Makes a step-diagram panel show another step figure; false when the panel has no figure or the resource
+/// cannot be loaded.
+bool SetStepFigure(engine::GameObject& stepDiagram, std::string_view stepFigure);
 
 /// Adds a progress bar named "ProgressBar" whose track starts at `position` and runs three units to the
 /// right; `active` false leaves it hidden until the level shows it. Needs RegisterHintPrefabs.

@@ -6,9 +6,10 @@ language and about-us panels) and writes it under assets/:
     LanguageLocalization/Sprites/CNSprite/UI/, .../ENGSprite/UI/             pictures with words
     Figures/<Name>.json and Figures/<Name>/                                  skeletal figures
     Sprite/Hints/, Sprite/Captions/, Sprite/Host/                            hints, captions, host overlays
+    Sprite/WatchVideo/                                                     the continue-by-video dialog
 
 Run from anywhere: tools/art/make_shell_art.py [group ...]  (groups: panels lang entrance levelselect
-finale figures hints captions host; default all). It prints every file with its size in pixels.
+finale figures hints captions host continue; default all). It prints every file with its size in pixels.
 """
 
 import os
@@ -31,7 +32,7 @@ class Registry:
 
 GROUPS = {"panels": "panels", "lang": "langsprites", "entrance": "entrance", "levelselect": "levelselect",
           "finale": "finale", "figures": "figures", "hints": "hints_art",
-          "captions": "captions_art", "host": "host_art"}
+          "captions": "captions_art", "host": "host_art", "continue": "continue_art"}
 
 
 def main():

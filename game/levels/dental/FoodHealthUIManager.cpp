@@ -16,8 +16,11 @@
 
 namespace {
 
+// A clean start, as the finale's: a line started while another list's step is pending would otherwise be
+// cut short (sound and caption) when that step ends the other list.
 void PlayVoice(const char* line) {
     if (VoiceManager* voices = VoiceManager::Instance.Get()) {
+        voices->StopDelayCallVoices();
         voices->PlayVoices(std::vector<std::string>{line});
     }
 }

@@ -94,6 +94,22 @@ TEST(ScenarioParse, ReadsTargets) {
     EXPECT_EQ(drag.to->kind, Kind::World);
     EXPECT_EQ(drag.to->point, (Vec2{0, -3}));
     EXPECT_DOUBLE_EQ(drag.seconds, 0.5);
+
+    ScenarioCommand path = ParseOne("drag-path 1.5 \"Tooth Brush\" @0,-3 screen:10,20 齿/列1");
+    EXPECT_EQ(path.op, Op::DragPath);
+    EXPECT_DOUBLE_EQ(path.seconds, 1.5);
+    ASSERT_EQ(path.path.size(), 4u);
+    EXPECT_EQ(path.path[0].object, "Tooth Brush");
+    EXPECT_EQ(path.path[1].point, (Vec2{0, -3}));
+    EXPECT_EQ(path.path[2].kind, Kind::Screen);
+    EXPECT_EQ(path.path[3].object, "齿/列1");
+
+    ScenarioCommand circle = ParseOne("drag-circle 齿轮 1.25 -2.5 3");
+    EXPECT_EQ(circle.op, Op::DragCircle);
+    EXPECT_EQ(circle.target->object, "齿轮");
+    EXPECT_FLOAT_EQ(circle.radius, 1.25f);
+    EXPECT_FLOAT_EQ(circle.turns, -2.5f);
+    EXPECT_DOUBLE_EQ(circle.seconds, 3);
 }
 
 TEST(ScenarioParse, SkipsCommentsBlankLinesAndByteOrderMark) {
@@ -131,6 +147,13 @@ TEST(ScenarioParse, ErrorsNameFileAndLine) {
         {"drag A B", "t.scn:1: drag needs FROM TO SECONDS"},
         {"drag Main Camera @0,0 1", "t.scn:1: drag needs FROM TO SECONDS"},
         {"drag A B soon", "t.scn:1: drag needs seconds (0 or more) last"},
+        {"drag-path 1 A", "t.scn:1: drag-path needs SECONDS and two points or more"},
+        {"drag-path A B 1", "t.scn:1: drag-path needs seconds (0 or more) first, got 'A'"},
+        {"drag-path 1 A @1", "t.scn:1: '@1' is not a world point @x,y"},
+        {"drag-circle A 1 1", "t.scn:1: drag-circle needs CENTER RADIUS TURNS SECONDS"},
+        {"drag-circle A -1 1 1", "t.scn:1: drag-circle needs a radius (world units, 0 or more), got '-1'"},
+        {"drag-circle A 1 many 1", "t.scn:1: drag-circle needs a number of turns, got 'many'"},
+        {"drag-circle A 1 1 -1", "t.scn:1: drag-circle needs seconds (0 or more) last"},
         {"key escape", "t.scn:1: unknown key 'escape'"},
         {"expect", "t.scn:1: expect needs what to check"},
         {"expect visible Star", "t.scn:1: unknown expectation 'visible'"},

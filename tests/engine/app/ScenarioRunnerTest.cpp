@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -155,6 +157,8 @@ TEST_F(ScenarioRunnerTest, ObjectTargetsThatAreNotThereFail) {
         {"tap Root/Hidden", "scenario t.scn:2: 'Root/Hidden' is inactive"},
         {"move \"Far Away\"", "scenario t.scn:2: 'Far Away' is inactive"},
         {"drag Button Nobody 1", "scenario t.scn:2: no object named 'Nobody'"},
+        {"drag-path 1 Button @0,0 Nobody", "scenario t.scn:2: no object named 'Nobody'"},
+        {"drag-circle Root/Hidden 1 1 1", "scenario t.scn:2: 'Root/Hidden' is inactive"},
         {"release Hidden", "scenario t.scn:2: 'Hidden' is inactive"},
     };
     for (const Case& c : cases) {
@@ -173,6 +177,74 @@ TEST_F(ScenarioRunnerTest, DragMovesEveryFrameAlongTheLine) {
         {5, false, false, true, {400, 700}, false, false},
     };
     EXPECT_EQ(trace.frames, expected);
+}
+
+TEST_F(ScenarioRunnerTest, DragPathMovesAtConstantSpeedThroughEveryPoint) {
+    struct Case {
+        std::string line;
+        std::vector<Vec2> moves;  // the pointer in the frames between the press and the release
+    };
+    const std::vector<Case> cases = {
+        // 600 pixels in 6 frames: 100 a frame, round the corner.
+        {"drag-path 0.1 screen:0,0 screen:300,0 screen:300,300",
+         {{100, 0}, {200, 0}, {300, 0}, {300, 100}, {300, 200}, {300, 300}}},
+        // A short leg takes its share of the steps; a point twice in a row changes nothing.
+        {"drag-path 0.05 screen:0,0 screen:0,0 screen:200,0 screen:300,0", {{100, 0}, {200, 0}, {300, 0}}},
+        // Objects and world points as points; the steps go down the column and up again.
+        {"drag-path 0.0667 Button @4,0 Button",
+         {{960 + 432, 540 - 108}, {960 + 432, 540}, {960 + 432, 540 - 108}, kButtonScreen}},
+        // Shorter than a frame: one step, straight to the end.
+        {"drag-path 0 screen:0,0 screen:50,50 screen:90,0", {{90, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        test::InputTrace trace(engine);
+        ASSERT_EQ(Play(c.line), Status::Finished) << failure;
+        ASSERT_EQ(trace.frames.size(), c.moves.size() + 2);
+        EXPECT_TRUE(trace.frames.front().down);
+        for (size_t i = 0; i < c.moves.size(); ++i) {
+            const InputFrame& f = trace.frames[i + 1];
+            EXPECT_TRUE(f.held && !f.down && !f.up) << i;
+            EXPECT_NEAR(f.position.x, c.moves[i].x, 0.01) << i;
+            EXPECT_NEAR(f.position.y, c.moves[i].y, 0.01) << i;
+        }
+        EXPECT_TRUE(trace.frames.back().up);
+        EXPECT_EQ(trace.frames.back().position, trace.frames[c.moves.size()].position);
+    }
+}
+
+TEST_F(ScenarioRunnerTest, DragCircleGoesRoundTheCentreInWorldUnits) {
+    // 108 pixels per world unit: a radius of 1 is 108 pixels on the screen.
+    const float r = 108;
+    const float h = r * std::sqrt(0.5f);
+    struct Case {
+        std::string line;
+        Vec2 centre;
+        std::vector<Vec2> path;  // from the press, through each frame, to the release
+    };
+    const std::vector<Case> cases = {
+        // A quarter turn anticlockwise in two steps, about the button.
+        {"drag-circle Button 1 0.25 0.0333", kButtonScreen, {{r, 0}, {h, h}, {0, r}}},
+        // Negative turns go clockwise.
+        {"drag-circle @0,0 1 -0.25 0.0333", {960, 540}, {{r, 0}, {h, -h}, {0, -r}}},
+        // Two whole turns end where they began, passing the far side once a turn.
+        {"drag-circle screen:960,540 0.5 2 0.0667",
+         {960, 540},
+         {{r / 2, 0}, {-r / 2, 0}, {r / 2, 0}, {-r / 2, 0}, {r / 2, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        test::InputTrace trace(engine);
+        ASSERT_EQ(Play(c.line), Status::Finished) << failure;
+        ASSERT_EQ(trace.frames.size(), c.path.size() + 1);
+        EXPECT_TRUE(trace.frames.front().down);
+        EXPECT_TRUE(trace.frames.back().up);
+        for (size_t i = 0; i < trace.frames.size(); ++i) {
+            const Vec2 want = c.centre + c.path[std::min(i, c.path.size() - 1)];
+            EXPECT_NEAR(trace.frames[i].position.x, want.x, 0.01) << i;
+            EXPECT_NEAR(trace.frames[i].position.y, want.y, 0.01) << i;
+        }
+    }
 }
 
 TEST_F(ScenarioRunnerTest, KeysAndInputWithoutFramesLandInTheNextFrame) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -152,6 +154,95 @@ TEST_F(LifecycleTest, ComponentsMayDestroyThemselvesAndOthersFromCallbacks) {
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "a.OnDestroy"), 1);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "b.OnDestroy"), 1);
     engine.Step(1.0 / 60);
+}
+
+// The requester destroys itself in the same frame it asks: the doomed object still goes, a second later.
+TEST_F(LifecycleTest, DelayedDestroyBelongsToTheDoomedObjectNotToWhoAsked) {
+    GameObject& asker = engine.CreateObject("asker");
+    GameObject& doomed = engine.CreateObject("doomed");
+    Recorder& ra = Make(asker);
+    Recorder& rd = Make(doomed);
+    engine::Weak<GameObject> wd(doomed);
+    engine::Weak<Component> wr(rd);
+    engine.Step(1.0 / 60);
+    ra.onUpdate = [&](Recorder& self) {
+        engine.Destroy(doomed, 1.0);
+        engine.Destroy(self.gameObject());
+        self.onUpdate = nullptr;
+    };
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(engine.Find("asker"), nullptr);
+    doomed.SetActive(false);  // inactive objects still go when their time comes
+    engine.StepFrames(59);
+    EXPECT_TRUE(wd);
+    engine.Step(1.0 / 60);
+    EXPECT_FALSE(wd);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "doomed.OnDestroy"), 1);
+}
+
+TEST_F(LifecycleTest, DelayedDestroyCountsScaledTimeAndKeepsTheEarlierTime) {
+    struct Case {
+        const char* name;
+        double first, second;  // seconds asked, one after the other (negative: not asked)
+        float timeScale;
+        int frames;  // frames of 1/60 s until it is gone
+    };
+    const Case cases[] = {
+        {"now", 0, -1, 1, 1},
+        {"half a second", 0.5, -1, 1, 30},
+        {"the earlier wins", 2, 0.5, 1, 30},
+        {"a later ask changes nothing", 0.5, 2, 1, 30},
+        {"at half speed", 0.5, -1, 0.5f, 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& g = engine.CreateObject("g");
+        engine::Weak<GameObject> w(g);
+        engine.SetTimeScale(c.timeScale);
+        engine.Destroy(g, c.first);
+        if (c.second >= 0) {
+            engine.Destroy(g, c.second);
+        }
+        engine.StepFrames(c.frames - 1);
+        EXPECT_TRUE(w);
+        engine.Step(1.0 / 60);
+        EXPECT_FALSE(w);
+    }
+    // Paused, nothing is due.
+    GameObject& g = engine.CreateObject("g");
+    engine::Weak<GameObject> w(g);
+    engine.SetTimeScale(0);
+    engine.Destroy(g, 0.1);
+    engine.StepFrames(600);
+    EXPECT_TRUE(w);
+    engine.SetTimeScale(1);
+    engine.StepFrames(6);
+    EXPECT_FALSE(w);
+}
+
+TEST_F(LifecycleTest, DelayedDestroyOfAComponentLeavesItsObject) {
+    GameObject& g = engine.CreateObject("g");
+    Recorder& r = Make(g);
+    engine::Weak<Component> wr(r);
+    engine.Destroy(r, 0.25);
+    engine.StepFrames(15);
+    EXPECT_FALSE(wr);
+    EXPECT_NE(engine.Find("g"), nullptr);
+}
+
+// A scene reloaded at once takes the old objects' timers with it: nothing of the new scene goes.
+TEST_F(LifecycleTest, DelayedDestroyDoesNotOutliveADirectSceneReload) {
+    engine.RegisterScene("S", [](engine::Scene& s) { s.CreateObject("star"); });
+    engine.LoadSceneNow("S");
+    engine.Destroy(*engine.Find("star"), 0.5);
+    engine.Step(1.0 / 60);
+    engine.ReloadActiveScene();
+    engine.Step(1.0 / 60);
+    GameObject* fresh = engine.Find("star");
+    ASSERT_NE(fresh, nullptr);
+    engine::Weak<GameObject> w(fresh);
+    engine.StepFrames(120);
+    EXPECT_TRUE(w);
 }
 
 TEST_F(LifecycleTest, ObjectsCreatedDuringUpdateStartNextFrame) {

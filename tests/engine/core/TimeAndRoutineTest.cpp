@@ -156,6 +156,22 @@ TEST_F(TimeTest, InputEventsApplyAtTheNextFrame) {
     EXPECT_FALSE(in.GetKeyDown(engine::Key::Back));
 }
 
+TEST_F(TimeTest, ATouchIndexWithNoFingerReadsAsNoTouch) {
+    engine::Input& in = engine.input();
+    for (int index : {-1, 0, 1, 5}) {
+        const engine::Touch none = in.GetTouch(index);
+        EXPECT_FALSE(none.down()) << index;
+        EXPECT_EQ(none.fingerId, engine::Touch::kNoFinger) << index;
+        EXPECT_EQ(none.phase, engine::TouchPhase::None) << index;
+    }
+    in.QueuePointerDown({10, 20});
+    engine.Step(1.0 / 60);
+    EXPECT_TRUE(in.GetTouch(0).down());
+    EXPECT_EQ(in.GetTouch(0).fingerId, 0);
+    EXPECT_FALSE(in.GetTouch(1).down()) << "a second finger asked for with one down";
+    EXPECT_EQ(in.GetTouch(1).position, (engine::Vec2{10, 20}));
+}
+
 TEST_F(TimeTest, VirtualWallClockFollowsUnscaledTime) {
     double start = engine.WallClock();
     engine.SetTimeScale(0);

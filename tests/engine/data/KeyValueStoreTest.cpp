@@ -1,5 +1,6 @@
 #include "engine/data/SqliteStore.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "tests/engine/data/TempDir.h"
 
@@ -13,6 +14,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -283,6 +285,152 @@ TEST(KeyValueStore, UnwritableLocationFallsBackToMemory) {
     }
     EXPECT_TRUE(fs::is_directory(tmp / "folder.db")) << "a folder is not damage to set aside";
     EXPECT_TRUE(Asides(tmp / "folder.db").empty());
+}
+
+/// A second connection holding the write lock of a store's file, as another copy of the game would.
+class LockHolder {
+public:
+    explicit LockHolder(const fs::path& file) {
+        EXPECT_EQ(sqlite3_open(file.c_str(), &db_), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(db_);
+    }
+    ~LockHolder() { sqlite3_close(db_); }
+    LockHolder(const LockHolder&) = delete;
+    LockHolder& operator=(const LockHolder&) = delete;
+    void Release() { EXPECT_EQ(sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK); }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+/// The value of `key` as the file holds it now (read through a connection of its own), as text.
+std::optional<std::string> InFile(const fs::path& file, const std::string& key) {
+    sqlite3* db = nullptr;
+    std::optional<std::string> out;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db, "SELECT value FROM kv WHERE key = ?1", -1, &stmt, nullptr);
+        sqlite3_bind_text(stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(stmt) == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+            out = text != nullptr ? text : "";
+        }
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return out;
+}
+
+constexpr std::chrono::milliseconds kNoWait{0};
+
+// With another process holding the file's lock, every write used to wait the whole lock wait: five taps on
+// the settings froze the game for ten seconds. Now the first write waits, and from then on the store keeps
+// its changes in memory, says so once, and writes them all once the file is free.
+TEST(KeyValueStore, ALockHeldElsewhereStallsOneWriteNotEvery) {
+    test::TempDir tmp;
+    const fs::path file = tmp / "store.db";
+    {
+        auto seed = SqliteStore::Open(file);
+        seed->SetInt("gone", 1);
+        seed->SetString("kept", "a");
+    }
+    // The other copy was there first: opening needs no write, so it goes on as usual.
+    LockHolder other(file);
+    LogCapture log;
+    auto store = SqliteStore::Open(file, kNoWait);
+    ASSERT_TRUE(store->IsPersistent());
+    EXPECT_EQ(store->GetString("kept"), "a");
+    EXPECT_EQ(Warnings(log), 0u);
+
+    store->SetFloat("BGMVolume", 0);
+    EXPECT_TRUE(store->WaitingForLock());
+    EXPECT_TRUE(log.Contains("locked by another process"));
+    EXPECT_TRUE(log.Contains(file.string()));
+    for (int tap = 0; tap < 5; ++tap) {
+        store->SetFloat("EffectVolume", tap % 2 == 0 ? 0.0f : 1.0f);
+    }
+    store->DeleteKey("gone");
+    store->SetInt("Levelindex", 2);
+    store->RetryPending();
+    EXPECT_EQ(Warnings(log), 1u) << "said once";
+
+    // Readable at once, not in the file yet.
+    EXPECT_EQ(store->GetFloat("BGMVolume", -1), 0.0f);
+    EXPECT_EQ(store->GetFloat("EffectVolume", -1), 0.0f);
+    EXPECT_FALSE(store->HasKey("gone"));
+    EXPECT_EQ(store->GetInt("Levelindex"), 2);
+    EXPECT_TRUE(store->HasUnsavedChanges());
+    EXPECT_EQ(InFile(file, "Levelindex"), std::nullopt);
+    EXPECT_EQ(InFile(file, "gone"), "1");
+
+    other.Release();
+    store->RetryPending();
+    EXPECT_FALSE(store->WaitingForLock());
+    EXPECT_FALSE(store->HasUnsavedChanges());
+    EXPECT_TRUE(log.Contains("free again"));
+    EXPECT_EQ(InFile(file, "Levelindex"), "2");
+    EXPECT_EQ(InFile(file, "BGMVolume"), "0.0");
+    EXPECT_EQ(InFile(file, "EffectVolume"), "0.0");
+    EXPECT_EQ(InFile(file, "gone"), std::nullopt);
+    EXPECT_EQ(InFile(file, "kept"), "a");
+
+    // Back to normal: the next write goes straight in.
+    store->SetInt("Levelindex", 3);
+    EXPECT_EQ(InFile(file, "Levelindex"), "3");
+}
+
+// None of the values kept while the file was locked is lost once the lock goes, whichever comes first: a
+// later write, a frame of the engine, or the store closing.
+TEST(KeyValueStore, ValuesKeptWhileLockedReachTheFileOnceItIsFree) {
+    struct Case {
+        const char* name;
+        std::function<void(std::unique_ptr<SqliteStore>&)> then;
+    };
+    const Case cases[] = {
+        {"a later write", [](std::unique_ptr<SqliteStore>& store) { store->SetInt("later", 1); }},
+        {"a frame",
+         [](std::unique_ptr<SqliteStore>& store) {
+             Engine engine;
+             engine.SetStore(std::move(store));
+             engine.Step(1.0 / 60);
+         }},
+        {"closing", [](std::unique_ptr<SqliteStore>& store) { store.reset(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir tmp;
+        const fs::path file = tmp / "store.db";
+        auto store = SqliteStore::Open(file, kNoWait);
+        store->SetInt("old", 1);
+        LockHolder other(file);
+        store->DeleteAll();
+        store->SetString("name", "Mia");
+        store->SetInt("Levelindex", 4);
+        ASSERT_TRUE(store->WaitingForLock());
+        other.Release();
+
+        c.then(store);
+        EXPECT_EQ(InFile(file, "old"), std::nullopt);
+        EXPECT_EQ(InFile(file, "name"), "Mia");
+        EXPECT_EQ(InFile(file, "Levelindex"), "4");
+    }
+}
+
+TEST(KeyValueStore, ValuesStillLockedOutAtCloseAreNamedAsLost) {
+    test::TempDir tmp;
+    const fs::path file = tmp / "store.db";
+    auto store = SqliteStore::Open(file, kNoWait);
+    store->SetInt("Levelindex", 2);
+    LockHolder other(file);
+    store->SetInt("Levelindex", 3);
+    store->SetString("FirstOpenMore", "NO");
+    LogCapture log;
+    store.reset();
+    EXPECT_TRUE(log.Contains("on closing"));
+    EXPECT_TRUE(log.Contains("'FirstOpenMore', 'Levelindex'"));
+    other.Release();
+    EXPECT_EQ(SqliteStore::Open(file)->GetInt("Levelindex"), 2);
 }
 
 TEST(KeyValueStore, EntriesOfUnknownTypeAreIgnoredNotFatal) {

@@ -220,9 +220,30 @@ TEST_F(RendererTest, AMirroredSpriteMirrorsAboutItsPivot) {
     EXPECT_EQ(Pixel(105, 55), kBlack);
 }
 
+// The quad's quadrants: red top-left, green top-right, blue bottom-left, white bottom-right.
+TEST_F(RendererTest, CropRectsCountFromTheBottomLeftCorner) {
+    struct Case {
+        engine::PixelRect rect;
+        Rgba8 left, right;  // left and right of the drawn part's centre line
+    };
+    const Case cases[] = {
+        {{0, 0, 5, 5}, kBlue, kBlue},   {{5, 0, 5, 5}, kWhite, kWhite}, {{0, 5, 5, 5}, kRed, kRed},
+        {{5, 5, 5, 5}, kGreen, kGreen}, {{0, 0, 10, 5}, kBlue, kWhite},  // a bar cropped to its lowest rows
+        {{0, 5, 10, 5}, kRed, kGreen},
+    };
+    SpriteRenderer& crop = AddSprite("crop", "Quad");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rect.x << "," << c.rect.y << " " << c.rect.w << "x" << c.rect.h);
+        crop.sprite.rect = c.rect;
+        renderer_->RenderNow();
+        EXPECT_EQ(Pixel(100 - c.rect.w / 2, 50), c.left);
+        EXPECT_EQ(Pixel(100 + c.rect.w / 2 - 1, 50), c.right);
+    }
+}
+
 TEST_F(RendererTest, CropRectSizeAndScaleSetTheDrawnArea) {
     SpriteRenderer& crop = AddSprite("crop", "Quad", {-5, 0, 0});
-    crop.sprite.rect = {5, 0, 5, 5};  // the top-right (green) quadrant: 5 x 5 pixels
+    crop.sprite.rect = {5, 5, 5, 5};  // the top-right (green) quadrant: 5 x 5 pixels from the bottom-left
     SpriteRenderer& sized = AddSprite("sized", "Solid/white", {5, 0, 0});
     sized.size = {2, 1};  // world units
     renderer_->RenderNow();

@@ -187,8 +187,8 @@ TEST_F(UIDrawTest, MaskCutsImagesAndHidesWhatLiesOutside) {
     const auto& calls = Draw();
     ASSERT_EQ(ctx.Names(), (Names{"half", "inside"}));
     ExpectRect(calls[0].rect, 910, 590, 100, 50);
-    // The lower half of the picture: texture rows count from the top.
-    EXPECT_EQ(calls[0].sprite.rect, (PixelRect{0, 50, 100, 50}));
+    // The lower half of the picture: crops count from the bottom.
+    EXPECT_EQ(calls[0].sprite.rect, (PixelRect{0, 0, 100, 50}));
     EXPECT_EQ(calls[1].sprite.rect, (PixelRect{}));
 }
 

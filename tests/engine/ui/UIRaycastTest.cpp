@@ -1,5 +1,6 @@
 #include "UITestKit.h"
 
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectMask.h"
 
 namespace {
@@ -87,6 +88,44 @@ TEST_F(UIRaycastTest, InputAnswersWhetherAPointIsOverUI) {
     EXPECT_FALSE(engine.input().IsPointerOverUI());
     canvas.gameObject().SetActive(false);
     EXPECT_FALSE(engine.input().IsOverUI(kCentre));
+}
+
+// What a game field asks before it handles a frame's touch: first finger on UI, and the second too.
+TEST_F(UIRaycastTest, AFingerThatIsNotDownCountsAsOverUISoATapOnAButtonNeverActsOnTheScene) {
+    engine::Canvas& canvas = MakeCanvas("Canvas");
+    ImageBox(canvas, "button", {0, 0}, {200, 200});
+    const engine::Input& in = engine.input();
+    auto touchesOnUI = [&in] {
+        return in.IsTouchOverUI(in.GetTouch(0).fingerId) && in.IsTouchOverUI(in.GetTouch(1).fingerId);
+    };
+    struct Case {
+        const char* name;
+        bool press;
+        Vec2 at;
+        bool firstOverUI, onUI;
+    };
+    const Case cases[] = {
+        {"no finger", false, kCentre, true, true},
+        {"one finger on the button", true, kCentre, true, true},
+        {"one finger on the scene", true, kCorner, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.press) {
+            Down(c.at);
+        }
+        EXPECT_EQ(in.GetTouch(1).phase, engine::TouchPhase::None);
+        EXPECT_FALSE(in.GetTouch(1).down());
+        EXPECT_EQ(in.IsTouchOverUI(in.GetTouch(0).fingerId), c.firstOverUI);
+        EXPECT_EQ(touchesOnUI(), c.onUI);
+        ASSERT_NE(engine::EventSystem::current(), nullptr);
+        EXPECT_EQ(engine::EventSystem::current()->IsPointerOverGameObject(in.GetTouch(0).fingerId),
+                  c.firstOverUI);
+        if (c.press) {
+            Up(c.at);
+            Frame();
+        }
+    }
 }
 
 TEST_F(UIRaycastTest, MaskCutsOffRaycastsOutsideIt) {

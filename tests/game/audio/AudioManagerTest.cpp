@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
@@ -192,11 +193,59 @@ TEST_F(AudioManagerTest, OverlappingEffectsTakeTwoEntriesAndALaterOneReusesTheFi
 
 TEST_F(AudioManagerTest, PooledEffectsPlayOnAcrossSceneLoads) {
     engine.RegisterScene("Other", [](engine::Scene&) {});
-    engine::AudioSource* looped = manager().PlayEffect("按钮", true);
+    engine::AudioSource* effect = manager().PlayEffect("长", false);
     engine.LoadScene("Other");
     engine.StepFrames(2);
-    ASSERT_TRUE(engine::Weak<engine::AudioSource>(looped));
-    EXPECT_TRUE(looped->isPlaying());
+    ASSERT_TRUE(engine::Weak<engine::AudioSource>(effect));
+    EXPECT_TRUE(effect->isPlaying());
+    EXPECT_TRUE(effect->gameObject().activeSelf());
+}
+
+// The pooled sources outlive every scene, so a looping effect that its scene never stopped (a replay or a
+// return in the middle of a level) used to play on for the rest of the run. A scene's loops now stop when
+// it goes, however it goes; other effects, and loops of the scene that comes, play on.
+TEST_F(AudioManagerTest, ALoopingEffectOutlivesNoSceneChange) {
+    engine.RegisterScene("Other", [](engine::Scene&) {});
+    struct Case {
+        const char* leave;
+        std::function<void()> go;
+    };
+    const Case cases[] = {
+        {"another scene loads", [this] { engine.LoadScene("Other"); }},
+        {"the scene reloads", [this] { engine.ReloadActiveScene(); }},
+        {"the scene loads through a background load", [this] { engine.LoadSceneAsync("Other"); }},
+    };
+    AudioManager& am = manager();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.leave);
+        engine.LoadSceneNow("Empty");
+        engine::AudioSource* loop = am.PlayEffect("短", true);
+        engine::AudioSource* once = am.PlayEffect("长", false);
+        engine::AudioSource* stoppedEarly = am.PlayEffect("按钮", true);
+        EXPECT_TRUE(am.StopEffect("按钮"));
+        engine::AudioSource* reused = am.PlayEffect("按钮", false);  // the stopped loop's entry
+        ASSERT_EQ(reused, stoppedEarly);
+        log.Clear();
+
+        c.go();
+        engine.StepFrames(1);
+        EXPECT_FALSE(loop->isPlaying());
+        EXPECT_FALSE(loop->gameObject().activeSelf()) << "its source is free again";
+        EXPECT_TRUE(log.Contains("停止循环音效短"));
+        EXPECT_FALSE(log.Contains("停止循环音效按钮"));
+        EXPECT_TRUE(once->isPlaying());
+        EXPECT_TRUE(reused->isPlaying()) << "a loop stopped in time leaves its entry's next use alone";
+
+        // A loop of the scene that came plays until that scene goes in turn.
+        engine::AudioSource* next = am.PlayEffect("短", true);
+        EXPECT_EQ(next, loop);
+        engine.StepFrames(30);
+        EXPECT_TRUE(next->isPlaying());
+        engine.LoadScene("Empty");
+        engine.StepFrames(1);
+        EXPECT_FALSE(next->isPlaying());
+        am.StopAllEffectAndVoice();
+    }
 }
 
 TEST_F(AudioManagerTest, TheRecycleTimerCountsGameTimeWhileTheSoundGoesOn) {
@@ -352,7 +401,7 @@ TEST_F(AudioManagerTest, ASecondCopyArrivingWithAReloadedSceneRemovesItself) {
         "Level", [](engine::Scene& s) { s.CreateObject("AudioManager").AddComponent<AudioManager>(); });
     engine.LoadSceneNow("Level");
     AudioManager& first = manager();
-    engine::AudioSource* looped = first.PlayEffect("短", true);
+    engine::AudioSource* effect = first.PlayEffect("长", false);
     first.MuteBGM();
 
     for (int reload = 0; reload < 2; ++reload) {
@@ -361,7 +410,7 @@ TEST_F(AudioManagerTest, ASecondCopyArrivingWithAReloadedSceneRemovesItself) {
         EXPECT_EQ(&manager(), &first);
         EXPECT_EQ(engine.FindObjectsOfType<AudioManager>().size(), 1u);
     }
-    EXPECT_TRUE(looped->isPlaying());
+    EXPECT_TRUE(effect->isPlaying());
     EXPECT_TRUE(first.IsMuteBGM());
     EXPECT_EQ(first.PlayEffect("按钮", false)->gameObject().name(), "按钮");
 }

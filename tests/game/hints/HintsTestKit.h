@@ -26,7 +26,7 @@ protected:
         RegisterHintPrefabs(engine);
         engine.RegisterScene("Level", [this](engine::Scene& scene) {
             AddMainCamera(scene);
-            hints = AddDentalHints(scene);
+            hints = AddDentalHints(scene, stepFigure);
             if (extra) {
                 extra(scene);
             }
@@ -60,6 +60,8 @@ protected:
     engine::Engine engine{Config()};
     engine::Subsystems sys{engine};
     DentalHints hints;
+    /// The step figure the level gives its step diagram.
+    std::string stepFigure = hintprefabs::kDefaultStepFigure;
     std::function<void(engine::Scene&)> extra;
 };
 

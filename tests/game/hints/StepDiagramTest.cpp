@@ -1,6 +1,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/anim/AnimationLibrary.h"
+#include "engine/anim/FigureSystem.h"
 #include "engine/anim/SkeletonFigure.h"
 #include "tests/game/hints/HintsTestKit.h"
 
@@ -138,6 +140,42 @@ TEST_F(StepDiagramTest, AnAnnouncementWithoutAStepNameWaitsForATap) {
     EXPECT_FALSE(StepDiagram::stepdiagrambool);
     Tap();
     EXPECT_TRUE(StepDiagram::stepdiagrambool);
+}
+
+}  // namespace
+
+namespace {
+
+// The dentist and dental-beauty levels bring step figures of their own; the others keep the default one.
+class StepFigureTest : public HintsTest {};
+
+TEST_F(StepFigureTest, ALevelsOwnStepFigurePlaysItsSteps) {
+    engine::FigureParseResult parsed = engine::ParseFigure(
+        R"({"animations": {"Step1": {"duration": 1}, "Step5": {"duration": 2}}})", "Figures/DentistSteps");
+    ASSERT_NE(parsed.figure, nullptr) << parsed.error;
+    sys.figures().library().AddFigure("Figures/DentistSteps", parsed.figure);
+    stepFigure = "Figures/DentistSteps";
+    Load();
+    auto* figure = hints.stepDiagram->child(0)->GetComponent<engine::SkeletonFigure>();
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->resourcePath(), "Figures/DentistSteps");
+    EXPECT_FALSE(figure->HasAnimation("Step2"));
+
+    MessageCenter::DispatchMessage(StepDiagram::kMessage,
+                                   MessageEntity(std::nullopt, {std::string("Step5")}));
+    Frames(30 + 1);
+    EXPECT_EQ(figure->LastAnimationName(), "Step5");
+    Frames(120);
+    EXPECT_TRUE(StepDiagram::stepdiagrambool);
+}
+
+TEST_F(StepFigureTest, WithoutOneTheDiagramKeepsTheDefaultFigure) {
+    Load();
+    auto* figure = hints.stepDiagram->child(0)->GetComponent<engine::SkeletonFigure>();
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->resourcePath(), hintprefabs::kDefaultStepFigure);
+    EXPECT_TRUE(figure->HasAnimation("Step4"));
+    EXPECT_FALSE(SetStepFigure(*hints.tips, "Figures/DentistSteps")) << "no figure on the hint root";
 }
 
 }  // namespace
