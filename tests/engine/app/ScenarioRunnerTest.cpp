@@ -358,7 +358,7 @@ TEST_F(ScenarioRunnerTest, ScreenshotsGoToTheHookInTheShotsFolder) {
     ScenarioRunner runner(engine, std::move(p.scenario));
     std::vector<std::filesystem::path> shots;
     runner.SetShotsDir("out/shots");
-    runner.SetScreenshotHook([&](const std::filesystem::path& f) {
+    runner.SetScreenshotHook([&](const std::filesystem::path& f, std::string&) {
         shots.push_back(f);
         return true;
     });

@@ -360,10 +360,21 @@ TEST_F(RendererTest, ScreenshotWritesAPngOfTheScreen) {
 }
 
 TEST_F(RendererTest, ScreenshotReportsAFileThatCannotBeWritten) {
-    engine::LogCapture log;
     WritePng(assets_.dir() / "plain.png", 1, 1, [](int, int) { return kWhite; });
-    EXPECT_FALSE(renderer_->SaveScreenshot(assets_.dir() / "plain.png/inside.png"));
-    EXPECT_TRUE(log.Contains("screenshot"));
+    const auto unwritable = assets_.dir() / "plain.png/inside.png";
+    {
+        engine::LogCapture log;
+        EXPECT_FALSE(renderer_->SaveScreenshot(unwritable));
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Warning);
+        EXPECT_TRUE(log.Contains("inside.png not saved"));
+    }
+    // Asked for the reason, it leaves the saying to the caller.
+    engine::LogCapture log;
+    std::string why;
+    EXPECT_FALSE(renderer_->SaveScreenshot(unwritable, &why));
+    EXPECT_FALSE(why.empty());
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST_F(RendererTest, HeadlessDrawsOnlyWhenAskedUnlessEveryFrameIsSet) {
