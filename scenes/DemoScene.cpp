@@ -7,7 +7,6 @@
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PointerListener2D.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/ScreenPoint.h"
 #include "game/core/WaitToDoSomething.h"
 #include "game/shell/SceneMgr.h"
@@ -123,14 +122,6 @@ protected:
         engine::Log::Info("toothbrush dropped at {:.1f},{:.1f}", p.x, p.y);
     }
 };
-
-GameObject& AddSprite(engine::Scene& scene, std::string name, std::string sprite, Vec3 position,
-                      int order = 0) {
-    GameObject& obj = scene.CreateObject(std::move(name));
-    obj.transform().SetPosition(position);
-    obj.AddComponent<engine::SpriteRenderer>(engine::Sprite{std::move(sprite)}).sortingOrder = order;
-    return obj;
-}
 
 void BuildDemo(engine::Scene& scene) {
     AddMainCamera(scene);

@@ -1,11 +1,10 @@
 #include "scenes/PlaceholderScenes.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
-#include "game/audio/VoiceManager.h"
 #include "game/core/MessageCenter.h"
 #include "game/shell/SceneMgr.h"
+#include "scenes/RunNotice.h"
 #include "scenes/SceneKit.h"
 #include "scenes/prefabs/LevelFrame.h"
 
@@ -19,33 +18,6 @@ namespace {
 struct Exit {
     std::string caption;
     std::string target;
-};
-
-/// Logs the placeholder's name when it opens, so scenarios can tell it arrived, and every voice line that
-/// starts while it is open.
-class PlaceholderNotice : public engine::Component {
-public:
-    explicit PlaceholderNotice(std::string scene) : scene_(std::move(scene)) {}
-
-protected:
-    void Start() override {
-        engine::Log::Info("placeholder scene {}", scene_);
-        if (VoiceManager* voice = VoiceManager::Instance.Get()) {
-            voice_ = voice;
-            observer_ = voice->AddVoiceObserver(
-                [](const std::string& name) { engine::Log::Info("placeholder voice {}", name); });
-        }
-    }
-    void OnDestroy() override {
-        if (VoiceManager* voice = voice_.Get()) {
-            voice->RemoveVoiceObserver(observer_);
-        }
-    }
-
-private:
-    std::string scene_;
-    engine::Weak<VoiceManager> voice_;
-    int observer_ = 0;
 };
 
 struct PlaceholderButton {
@@ -63,7 +35,8 @@ void BuildPlaceholder(engine::Scene& scene, const std::string& title, const std:
     }
     AddMainCamera(scene);
     AddBackground(scene, "Sprite/Loading/背景");
-    scene.CreateObject("PlaceholderNotice").AddComponent<PlaceholderNotice>(scene.name());
+    scene.CreateObject("PlaceholderNotice")
+        .AddComponent<RunNotice>("placeholder scene " + scene.name(), "placeholder voice");
     engine::GameObject& canvas = AddCanvas(scene, "Canvas");
     AddLabel(canvas, "Title", title, 96, {0, 330}, {1600, 140});
     AddLabel(canvas, "Note", "（占位场景）Placeholder scene", 44, {0, 220}, {1600, 70});

@@ -25,21 +25,53 @@ engine::GameObject& AddMainCamera(engine::Scene& scene, float orthographicSize) 
     return cam;
 }
 
+engine::SpriteRenderer& AddSprite(engine::GameObject& obj, const std::string& sprite, int order,
+                                  engine::Vec2 pivot) {
+    engine::Sprite picture{sprite};
+    picture.pivot = pivot;
+    auto& r = obj.AddComponent<engine::SpriteRenderer>(std::move(picture));
+    r.sortingOrder = order;
+    return r;
+}
+
+namespace {
+engine::GameObject& PlaceSprite(engine::GameObject& obj, const std::string& sprite, engine::Vec3 position,
+                                int order) {
+    obj.transform().SetPosition(position);
+    AddSprite(obj, sprite, order);
+    return obj;
+}
+}  // namespace
+
+engine::GameObject& AddSprite(engine::GameObject& parent, std::string name, const std::string& sprite,
+                              engine::Vec3 position, int order) {
+    return PlaceSprite(parent.CreateChild(std::move(name)), sprite, position, order);
+}
+
+engine::GameObject& AddSprite(engine::Scene& scene, std::string name, const std::string& sprite,
+                              engine::Vec3 position, int order) {
+    return PlaceSprite(scene.CreateObject(std::move(name)), sprite, position, order);
+}
+
 engine::GameObject& AddBackground(engine::Scene& scene, const std::string& sprite) {
     engine::GameObject& bg = scene.CreateObject("背景");
-    auto& r = bg.AddComponent<engine::SpriteRenderer>(engine::Sprite{sprite});
-    r.sortingOrder = -100;
+    auto& r = AddSprite(bg, sprite, -100);
     // Backgrounds are drawn 1920 x 1080 px; a landscape view is about 17.8 x 10 units.
     r.size = {17.8f, 10.0f};
     return bg;
 }
 
+void MakeCanvas(engine::GameObject& obj, int sortOrder, engine::Vec2 reference) {
+    engine::RectTransform::Of(obj);
+    auto& scaler = obj.AddComponent<engine::CanvasScaler>();
+    scaler.referenceResolution = reference;
+    scaler.matchWidthOrHeight = reference.x > reference.y ? 1.0f : 0.0f;
+    obj.AddComponent<engine::Canvas>().sortOrder = sortOrder;
+}
+
 engine::GameObject& AddCanvas(engine::Scene& scene, std::string name, int sortOrder, engine::Vec2 reference) {
     engine::GameObject& obj = scene.CreateObject(std::move(name));
-    engine::RectTransform::Of(obj);
-    obj.AddComponent<engine::CanvasScaler>().referenceResolution = reference;
-    obj.GetComponent<engine::CanvasScaler>()->matchWidthOrHeight = reference.x > reference.y ? 1.0f : 0.0f;
-    obj.AddComponent<engine::Canvas>().sortOrder = sortOrder;
+    MakeCanvas(obj, sortOrder, reference);
     return obj;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
+#include "game/core/Palette.h"
 #include "game/localisation/LanguageMgr.h"
 
 #include <functional>
@@ -11,18 +12,12 @@
 namespace engine {
 class Button;
 class Image;
+class SpriteRenderer;
 class Text;
 class Toggle;
 }  // namespace engine
 
 /// Pieces every scene builder uses, so scenes read as their layout and nothing else.
-
-/// The game's palette.
-namespace palette {
-inline constexpr engine::Color kInk = engine::Color::Rgb(0x2b, 0x4a, 0x7a);  // outlines and text
-inline constexpr engine::Color kSky = engine::Color::Rgb(0xd9, 0xf4, 0xff);
-inline constexpr engine::Color kWhite = engine::Color::White();
-}  // namespace palette
 
 /// The services every game scene carries, as the scene editor would place them: the voice player and the
 /// first language setting (`language`, unless the run's `--lang` says otherwise). Both keep one copy for
@@ -32,10 +27,26 @@ void AddGameServices(engine::Scene& scene, Language language = Language::Chinese
 /// The scene's main camera: "Main Camera" at (0, 0, -10), orthographic size 5, tagged "MainCamera".
 engine::GameObject& AddMainCamera(engine::Scene& scene, float orthographicSize = 5);
 
+/// Draws `sprite` (a resource path) on `obj` in sorting order `order`, about `pivot` (0..1 from the
+/// picture's bottom-left corner), at the picture's own size.
+engine::SpriteRenderer& AddSprite(engine::GameObject& obj, const std::string& sprite, int order = 0,
+                                  engine::Vec2 pivot = {0.5f, 0.5f});
+
+/// A new object "name" at world `position` drawing `sprite` centred, in sorting order `order`: a child of
+/// `parent`, or a root of `scene`.
+engine::GameObject& AddSprite(engine::GameObject& parent, std::string name, const std::string& sprite,
+                              engine::Vec3 position, int order = 0);
+engine::GameObject& AddSprite(engine::Scene& scene, std::string name, const std::string& sprite,
+                              engine::Vec3 position, int order = 0);
+
 /// A full-screen world sprite behind everything (sorting order -100), scaled to cover the view.
 engine::GameObject& AddBackground(engine::Scene& scene, const std::string& sprite);
 
-/// A screen-space canvas "name" with a scaler for `reference` (1920 x 1080 by default).
+/// Makes `obj` a screen-space canvas with a scaler for `reference` (1920 x 1080 by default) that follows
+/// the screen's height in landscape and its width in portrait.
+void MakeCanvas(engine::GameObject& obj, int sortOrder, engine::Vec2 reference = {1920, 1080});
+
+/// A screen-space canvas "name" (see MakeCanvas) at the root of `scene`.
 engine::GameObject& AddCanvas(engine::Scene& scene, std::string name, int sortOrder = 0,
                               engine::Vec2 reference = {1920, 1080});
 

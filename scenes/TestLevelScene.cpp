@@ -4,9 +4,8 @@
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "game/audio/VoiceManager.h"
 #include "game/core/MessageCenter.h"
+#include "scenes/RunNotice.h"
 #include "scenes/SceneKit.h"
 #include "scenes/prefabs/LevelFrame.h"
 
@@ -16,34 +15,11 @@ namespace {
 constexpr std::array<const char*, 5> kLevelKeys = {"食物健康", "刷牙游戏", "色块游戏", "牙医游戏",
                                                    "美容游戏"};
 
-/// Says when the level opens, and names every voice line that starts while it is open, so that scripted
-/// runs can follow the finale's lines.
-class TestLevelNotice : public engine::Component {
-protected:
-    void Start() override {
-        engine::Log::Info("test level ready");
-        if (VoiceManager* voice = VoiceManager::Instance.Get()) {
-            voice_ = voice;
-            observer_ = voice->AddVoiceObserver(
-                [](const std::string& name) { engine::Log::Info("test level voice {}", name); });
-        }
-    }
-    void OnDestroy() override {
-        if (VoiceManager* voice = voice_.Get()) {
-            voice->RemoveVoiceObserver(observer_);
-        }
-    }
-
-private:
-    engine::Weak<VoiceManager> voice_;
-    int observer_ = 0;
-};
-
 void BuildTestLevel(engine::Scene& scene) {
     AddGameServices(scene);
     AddMainCamera(scene);
     AddBackground(scene, "Sprite/Loading/背景");
-    scene.CreateObject("TestLevelNotice").AddComponent<TestLevelNotice>();
+    scene.CreateObject("TestLevelNotice").AddComponent<RunNotice>("test level ready", "test level voice");
     engine::GameObject& canvas = AddCanvas(scene, "Canvas");
     AddLabel(canvas, "Title", "测试关卡 Test Level", 96, {0, 330}, {1600, 140});
     AddLabel(canvas, "Note", "（只供测试）For scripted runs only", 44, {0, 220}, {1600, 70});

@@ -1,24 +1,14 @@
 #include "engine/app/Args.h"
 
+#include "engine/core/Strings.h"
+
 #include <fmt/format.h>
 
-#include <charconv>
 #include <functional>
 #include <vector>
 
 namespace engine {
 namespace {
-
-// Parses a whole string as an unsigned number; false for signs, spaces, fractions and overflow.
-template <class T>
-bool ParseWhole(std::string_view text, T& out) {
-    if (text.empty() || text.front() == '-') {
-        return false;
-    }
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
-}
 
 /// Applies a flag's value to the options; returns an error message, empty on success.
 using Apply = std::function<std::string(RunOptions&, std::string_view flag, std::string_view value)>;
@@ -54,14 +44,14 @@ std::string SetLang(RunOptions& o, std::string_view flag, std::string_view value
 
 Apply Count(std::optional<long long> RunOptions::*field) {
     return [field](RunOptions& o, std::string_view flag, std::string_view value) {
-        long long n = 0;
-        if (value.starts_with('-') && ParseWhole(value.substr(1), n)) {
-            return fmt::format("{} must be 0 or more, got '{}'", flag, value);
-        }
-        if (!ParseWhole(value, n)) {
+        const std::optional<long long> n = ParseNumber<long long>(value);
+        if (!n) {
             return fmt::format("{} needs a whole number, got '{}'", flag, value);
         }
-        o.*field = n;
+        if (*n < 0) {
+            return fmt::format("{} must be 0 or more, got '{}'", flag, value);
+        }
+        o.*field = *n;
         return std::string();
     };
 }
@@ -78,11 +68,11 @@ std::string SetRenderer(RunOptions& o, std::string_view flag, std::string_view v
 }
 
 std::string SetSeed(RunOptions& o, std::string_view flag, std::string_view value) {
-    std::uint64_t n = 0;
-    if (!ParseWhole(value, n)) {
+    const std::optional<std::uint64_t> n = ParseNumber<std::uint64_t>(value);
+    if (!n) {
         return fmt::format("{} needs a whole number 0 or more, got '{}'", flag, value);
     }
-    o.seed = n;
+    o.seed = *n;
     return {};
 }
 

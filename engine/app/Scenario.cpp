@@ -1,9 +1,9 @@
 #include "engine/app/Scenario.h"
 
+#include "engine/core/Strings.h"
+
 #include <fmt/format.h>
 
-#include <charconv>
-#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -18,26 +18,12 @@ struct Token {
     size_t end = 0;
 };
 
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsSpace(s.front())) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && IsSpace(s.back())) {
-        s.remove_suffix(1);
-    }
-    return s;
-}
-
 /// Splits a line into words; `#` outside quotes ends the line. A word that starts with a double quote
 /// runs to the closing quote; inside it \" and \\ stand for " and \.
 std::string Tokenize(std::string_view line, std::vector<Token>& out) {
     size_t i = 0;
     while (i < line.size()) {
-        if (IsSpace(line[i])) {
+        if (IsAsciiSpace(line[i])) {
             ++i;
             continue;
         }
@@ -67,11 +53,11 @@ std::string Tokenize(std::string_view line, std::vector<Token>& out) {
             if (!closed) {
                 return "a quote is not closed";
             }
-            if (i < line.size() && !IsSpace(line[i]) && line[i] != '#') {
+            if (i < line.size() && !IsAsciiSpace(line[i]) && line[i] != '#') {
                 return "text right after a closing quote";
             }
         } else {
-            while (i < line.size() && !IsSpace(line[i]) && line[i] != '#') {
+            while (i < line.size() && !IsAsciiSpace(line[i]) && line[i] != '#') {
                 t.text += line[i];
                 ++i;
             }
@@ -104,25 +90,21 @@ bool ValidUtf8(std::string_view s) {
 }
 
 bool ParseFloat(std::string_view text, float& out) {
-    text = Trim(text);
-    if (!text.empty() && text.front() == '+') {
-        text.remove_prefix(1);
-    }
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end && !text.empty() && std::isfinite(out);
+    const std::optional<float> f = ParseNumber<float>(Trim(text));
+    out = f.value_or(out);
+    return f.has_value();
 }
 
 bool ParseSeconds(std::string_view text, double& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end && !text.empty() && std::isfinite(out) && out >= 0;
+    const std::optional<double> s = ParseNumber<double>(text);
+    out = s.value_or(out);
+    return s && *s >= 0;
 }
 
 bool ParseCount(std::string_view text, long long& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end && !text.empty() && out >= 0;
+    const std::optional<long long> n = ParseNumber<long long>(text);
+    out = n.value_or(out);
+    return n && *n >= 0;
 }
 
 /// "x,y" to a point.
@@ -198,16 +180,6 @@ bool ParseTarget(const std::string& text, bool quoted, ScenarioTarget& out, std:
     }
     out.object = text;
     return true;
-}
-
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return out;
 }
 
 /// Parses one non-empty line into `cmd`; returns the problem, empty when fine.
@@ -326,7 +298,7 @@ std::string ParseLine(const LineReader& r, ScenarioCommand& cmd) {
         if (!restFrom(1, "a key (back, a)")) {
             return error;
         }
-        std::string k = Lower(rest);
+        std::string k = ToLowerAscii(rest);
         if (k == "back") {
             cmd.key = Key::Back;
         } else if (k == "a") {
@@ -493,7 +465,7 @@ std::string_view KeyName(Key key) {
 std::string QuoteArgument(std::string_view text) {
     bool bare = !text.empty() && text.front() != '"';
     for (char c : text) {
-        if (IsSpace(c) || c == '#' || c == '\n') {
+        if (IsAsciiSpace(c) || c == '#') {
             bare = false;
         }
     }

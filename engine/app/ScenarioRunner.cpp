@@ -3,10 +3,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/ui/ScreenPoint.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <mutex>
 #include <numbers>
@@ -24,24 +24,6 @@ struct ScenarioRunner::LogLines {
 };
 
 namespace {
-
-bool ParseInt(std::string_view text, long long& out) {
-    if (text.starts_with('+')) {
-        text.remove_prefix(1);
-    }
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end && !text.empty();
-}
-
-bool ParseFloat(std::string_view text, float& out) {
-    if (text.starts_with('+')) {
-        text.remove_prefix(1);
-    }
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end && !text.empty();
-}
 
 // Scaled seconds compared with a little slack: frame times add up in float steps.
 constexpr double kTimeSlack = 1e-6;
@@ -497,24 +479,24 @@ ScenarioRunner::Step ScenarioRunner::ExpectStored(const ScenarioCommand& cmd) {
     const bool isFloat = !isInt && (store.GetFloat(key, 0) != 0 || store.GetFloat(key, 1) != 1);
     if (isInt) {
         int have = store.GetInt(key);
-        long long n = 0;
-        if (!ParseInt(want, n)) {
+        const std::optional<long long> n = ParseNumber<long long>(want);
+        if (!n) {
             return Fail(cmd,
                         fmt::format("stored {} is the whole number {}; '{}' is not one", key, have, want));
         }
-        if (n != have) {
+        if (*n != have) {
             return Fail(cmd, fmt::format("expected stored {} = {}, it is {}", key, want, have));
         }
         return Step::Done;
     }
     if (isFloat) {
         float have = store.GetFloat(key);
-        float f = 0;
-        if (!ParseFloat(want, f)) {
+        const std::optional<float> f = ParseNumber<float>(want);
+        if (!f) {
             return Fail(cmd,
                         fmt::format("stored {} is the number {}; '{}' is not a number", key, have, want));
         }
-        if (!(std::fabs(f - have) <= kFloatTolerance)) {
+        if (!(std::fabs(*f - have) <= kFloatTolerance)) {
             return Fail(cmd, fmt::format("expected stored {} = {}, it is {}", key, want, have));
         }
         return Step::Done;

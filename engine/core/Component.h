@@ -22,7 +22,8 @@ class Engine;
 ///   OnDisable    each time it stops being active and enabled (also before OnDestroy)
 ///   OnDestroy    when it is destroyed
 /// Any hook may create or destroy objects and components, this one included: destruction is carried out
-/// at the end of the frame.
+/// at the end of the frame. Frame calls follow the rule of CallEachListener (engine/core/CallListeners.h):
+/// a component that an earlier call disabled, deactivated or destroyed gets no more of them.
 class Component : public Object {
 public:
     Component() = default;

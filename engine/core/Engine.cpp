@@ -1,5 +1,6 @@
 #include "engine/core/Engine.h"
 
+#include "engine/core/CallListeners.h"
 #include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
 
@@ -119,16 +120,23 @@ void Engine::RunPhase(FramePhase phase) {
 
 template <class Fn>
 void Engine::Invoke(Component& c, const char* hook, Fn&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& ex) {
-        Log::Error("{} of {} failed: {}", hook, c.IsAlive() ? c.name() : std::string("?"), ex.what());
-    } catch (...) {
-        Log::Error("{} failed", hook);
-    }
+    CallGuarded(
+        hook, [&c] { return c.IsAlive() ? std::string_view(c.name()) : std::string_view("?"); },
+        std::forward<Fn>(fn));
 }
 
 // --- frame ---------------------------------------------------------------------------------------
+
+void Engine::CallFrameHook(void (Component::*hook)(), bool Component::*wants, const char* name) {
+    // Components attached during the round wait for the next (they have not started yet anyway).
+    const size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c != nullptr && c->started_ && c->*wants && TakesCalls(*c)) {
+            Invoke(*c, name, [c, hook] { (c->*hook)(); });
+        }
+    }
+}
 
 void Engine::StepFrames(int frames, double seconds) {
     for (int i = 0; i < frames; ++i) {
@@ -166,45 +174,21 @@ void Engine::Step(double unscaledSeconds) {
             time_.inFixedStep = true;
             time_.deltaTime = time_.fixedDeltaTime;
             RunPhase(FramePhase::BeforeFixedUpdate);
-            const size_t n = components_.size();
-            for (size_t i = 0; i < n; ++i) {
-                Component* c = components_[i];
-                if (c != nullptr && c->live_ && c->started_ && c->wantsFixedUpdate_) {
-                    Invoke(*c, "FixedUpdate", [c] { c->FixedUpdate(); });
-                }
-            }
+            CallFrameHook(&Component::FixedUpdate, &Component::wantsFixedUpdate_, "FixedUpdate");
             RunPhase(FramePhase::AfterFixedUpdate);
             time_.inFixedStep = false;
             time_.deltaTime = scaled;
         }
     }
 
-    const size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c != nullptr && c->live_ && c->started_ && c->wantsUpdate_) {
-            Invoke(*c, "Update", [c] { c->Update(); });
-        }
-    }
+    CallFrameHook(&Component::Update, &Component::wantsUpdate_, "Update");
     RunPhase(FramePhase::AfterUpdate);
     routines_.Tick();
     RunPhase(FramePhase::AfterRoutines);
-    const size_t m = components_.size();
-    for (size_t i = 0; i < m; ++i) {
-        Component* c = components_[i];
-        if (c != nullptr && c->live_ && c->started_ && c->wantsLateUpdate_) {
-            Invoke(*c, "LateUpdate", [c] { c->LateUpdate(); });
-        }
-    }
+    CallFrameHook(&Component::LateUpdate, &Component::wantsLateUpdate_, "LateUpdate");
     RunPhase(FramePhase::AfterLateUpdate);
     RunPhase(FramePhase::Render);
-    const size_t k = components_.size();
-    for (size_t i = 0; i < k; ++i) {
-        Component* c = components_[i];
-        if (c != nullptr && c->live_ && c->started_ && c->wantsPostRender_) {
-            Invoke(*c, "OnPostRender", [c] { c->OnPostRender(); });
-        }
-    }
+    CallFrameHook(&Component::OnPostRender, &Component::wantsPostRender_, "OnPostRender");
     FinishFrame();
     RunPhase(FramePhase::EndOfFrame);
     // Values kept in memory while another process held the store's file go in as soon as it is free.

@@ -195,6 +195,8 @@ private:
 
     void RunPhase(FramePhase phase);
     void CallStarts();
+    /// One frame call (Update, ...) to every started component, under the rule of CallEachListener.
+    void CallFrameHook(void (Component::*hook)(), bool Component::*wants, const char* name);
     template <class Fn>
     void Invoke(Component& c, const char* hook, Fn&& fn);
     void FinishFrame();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 
 #include <functional>
@@ -39,6 +40,8 @@ public:
     /// phase None, at the pointer's position), never as an error, so code that asks for a second finger
     /// while one is down goes on.
     Touch GetTouch(int index) const;
+    /// Whether `key` went down this frame. While a modal panel that takes the back key is open, the back
+    /// key reads as not pressed: it belongs to that panel (see BackKeyFor).
     bool GetKeyDown(Key key) const;
     /// Whether a screen point (the pointer by default) is over a raycast target of a UI canvas.
     bool IsPointerOverUI() const { return IsOverUI(position_); }
@@ -49,11 +52,25 @@ public:
     bool IsTouchOverUI(int fingerId) const;
     void SetUIHitTest(std::function<bool(Vec2)> test) { uiHitTest_ = std::move(test); }
 
+    // Modal panels (engine/ui/ModalPanel keeps these up to date). While one is open the game beneath it
+    // gets no pointer events on colliders and no world drags.
+    /// Opens `panel` (the last opened so far), or changes whether an open one takes the back key.
+    void OpenModal(const Object& panel, bool takesBackKey);
+    void CloseModal(const Object& panel);
+    bool modalOpen() const;
+    /// The back key went down this frame and `panel` is the open modal it goes to: the last opened of
+    /// those that take it.
+    bool BackKeyFor(const Object& panel) const;
+
     // Feeding.
     void QueuePointerDown(Vec2 screen);
     void QueuePointerMove(Vec2 screen);
     void QueuePointerUp(Vec2 screen);
     void QueueKey(Key key);
+    /// A finger besides the pointer's (fingerId 1 and up) going down at `screen`, or lifting: touches for
+    /// code that reads more than one finger. It follows the touches of the pointer in the list.
+    void QueueFingerDown(int fingerId, Vec2 screen);
+    void QueueFingerUp(int fingerId);
     /// Applies the queued events; called by the engine at the start of a frame.
     void BeginFrame();
     /// Clears everything, held buttons included (a scene change does not do this).
@@ -61,10 +78,14 @@ public:
 
 private:
     struct Event {
-        enum class Kind { Down, Move, Up, Key } kind;
+        enum class Kind { Down, Move, Up, Key, FingerDown, FingerUp } kind;
         Vec2 position;
         Key key = Key::A;
+        int fingerId = 0;
     };
+    /// The pointer's own touch (finger 0, always first), or null while the pointer is up.
+    Touch* PointerTouch();
+
     std::vector<Event> queue_;
     std::vector<Event> applying_;
     bool down_ = false;
@@ -74,6 +95,12 @@ private:
     std::vector<Touch> touches_;
     std::vector<Key> keys_;
     std::function<bool(Vec2)> uiHitTest_;
+    struct Modal {
+        Weak<Object> panel;
+        bool takesBackKey;
+    };
+    std::vector<Modal> modals_;  // in the order they opened
+    const Object* BackKeyOwner() const;
 };
 
 enum class ScreenOrientation { LandscapeLeft, LandscapeRight, Portrait };

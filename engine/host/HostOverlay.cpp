@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ModalPanel.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -48,6 +49,16 @@ void HostOverlay::Close() {
         onClosed = nullptr;
         done();
     }
+}
+
+void HostOverlay::Awake() {
+    ModalPanel& modal = ModalPanel::Of(gameObject());
+    modal.SetTakesBackKey(true);
+    modal.onBack = [self = Weak<HostOverlay>(this)] {
+        if (HostOverlay* o = self.Get(); o != nullptr && !o->closed_) {
+            o->OnBack();
+        }
+    };
 }
 
 GameObject& HostOverlay::MakeRoot(Engine& engine, std::string name, int sortOrder, Vec2 panelSize) {
@@ -151,6 +162,12 @@ AdOverlay& AdOverlay::Show(Engine& engine, double closeDelay) {
     close.SetActive(ad.closeDelay_ <= 0);
     ad.close_ = &close;
     return ad;
+}
+
+void AdOverlay::OnBack() {
+    if (closeShown()) {
+        Close();
+    }
 }
 
 bool AdOverlay::closeShown() const {

@@ -2,8 +2,10 @@
 
 // The desktop host's overlays: a full-screen ad, a rewarded video and the parental gate. Each is a root UI
 // canvas above every game canvas, kept across scene loads, with a tinted blocker over the whole screen
-// that takes every tap while the overlay shows, and a panel in the middle. Timers run on unscaled time,
-// so they run on while the game is paused. Objects are named for scripts: "HostAd/Panel/Close",
+// that takes every tap while the overlay shows, and a panel in the middle. Each is a modal panel: the
+// game's colliders hear no pointer and the game does not see the back key while it shows; the back key
+// does what the overlay's close button does, once that shows. Timers run on unscaled time, so they run on
+// while the game is paused. Objects are named for scripts: "HostAd/Panel/Close",
 // "HostVideo/Panel/Finish", "ParentalGate/Panel/Digit7".
 
 #include "engine/core/Color.h"
@@ -41,6 +43,10 @@ public:
     bool closed() const { return closed_; }
 
 protected:
+    /// The back key while the overlay is the top modal panel: closes it.
+    virtual void OnBack() { Close(); }
+    void Awake() override;
+
     /// Makes the root canvas, the blocker and a panel of `panelSize` reference units with its title tab.
     static GameObject& MakeRoot(Engine& engine, std::string name, int sortOrder, Vec2 panelSize);
     GameObject& panel() const;
@@ -69,6 +75,8 @@ public:
     bool closeShown() const;
 
 protected:
+    /// Closes the ad once its close button shows; before that the ad plays on.
+    void OnBack() override;
     void Update() override;
 
 private:

@@ -1,9 +1,10 @@
 #include "engine/net/Http.h"
 
+#include "engine/core/Strings.h"
+
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <cctype>
 #include <climits>
 #include <cmath>
 #include <mutex>
@@ -12,20 +13,9 @@
 namespace engine {
 namespace {
 
-bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
-    if (s.size() < prefix.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < prefix.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(s[i])) != prefix[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
 bool IsHttpUrl(std::string_view url) {
-    return StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://");
+    const std::string head = ToLowerAscii(url.substr(0, 8));
+    return head.starts_with("http://") || head.starts_with("https://");
 }
 
 void InitCurlOnce() {

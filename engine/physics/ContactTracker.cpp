@@ -1,7 +1,7 @@
 #include "engine/physics/ContactTracker.h"
 
+#include "engine/core/CallListeners.h"
 #include "engine/core/Component.h"
-#include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ContactListener2D.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -578,17 +578,16 @@ void ContactTracker::NotifyObject(GameObject& object, ListenerCache& cache, Coll
         return;
     }
     cache.Refresh(object, world_.listenerEpoch_);
+    // A handler that takes one of the two colliders away ends the call (their state goes with them).
     const std::vector<ListenerCache::Entry>& entries = cache.entries();
-    for (size_t i = 0; i < entries.size(); ++i) {
-        const ListenerCache::Entry entry = entries[i];
-        if (i > 0 && (!guard.Holds() || !object.activeInHierarchy())) {
-            return;  // a handler took one of the two away, or deactivated this object
-        }
-        if (!entry.component->isActiveAndEnabled() || entry.component->IsDestroying()) {
-            continue;
-        }
-        ContactListener2D& l = *entry.listener;
-        try {
+    CallEachListener<ContactListener2D>(
+        object, entries.size(),
+        [&entries](size_t i) {
+            return i < entries.size() ? std::pair{entries[i].component, entries[i].listener}
+                                      : std::pair<Component*, ContactListener2D*>{};
+        },
+        "contact call",
+        [&](ContactListener2D& l) {
             switch (phase) {
                 case Phase::Enter:
                     trigger ? l.OnTriggerEnter2D(other) : l.OnCollisionEnter2D(collision);
@@ -600,10 +599,8 @@ void ContactTracker::NotifyObject(GameObject& object, ListenerCache& cache, Coll
                     trigger ? l.OnTriggerExit2D(other) : l.OnCollisionExit2D(collision);
                     break;
             }
-        } catch (const std::exception& ex) {
-            Log::Error("contact call on {} failed: {}", object.name(), ex.what());
-        }
-    }
+        },
+        [&guard] { return guard.Holds(); });
 }
 
 // --- contact details -----------------------------------------------------------------------------

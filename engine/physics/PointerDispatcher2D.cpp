@@ -1,18 +1,25 @@
 #include "engine/physics/PointerDispatcher2D.h"
 
+#include "engine/core/CallListeners.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
-
-#include <string>
 
 namespace engine {
 
 void PointerDispatcher2D::Update() {
     const Input& in = engine().input();
+    if (in.modalOpen()) {
+        // A modal panel takes the game away: nothing beneath it is pressed, and a press held when it
+        // opened lets go.
+        if (GameObject* held = pressed_.Get()) {
+            pressed_.Reset();
+            Send(*held, &PointerListener2D::OnMouseUp, "OnMouseUp");
+        }
+        return;
+    }
     const bool down = in.GetMouseButtonDown();
     const bool up = in.GetMouseButtonUp();
     const bool held = in.GetMouseButton();
@@ -73,23 +80,7 @@ void PointerDispatcher2D::Release(GameObject& target) {
 }
 
 void PointerDispatcher2D::Send(GameObject& target, void (PointerListener2D::*call)(), const char* what) {
-    Weak<GameObject> keep(target);
-    for (size_t i = 0; keep && i < target.components().size(); ++i) {
-        if (!target.activeInHierarchy() || target.IsDestroying()) {
-            return;
-        }
-        Component* c = target.components()[i].get();
-        if (!c->isActiveAndEnabled() || c->IsDestroying()) {
-            continue;
-        }
-        if (auto* listener = dynamic_cast<PointerListener2D*>(c)) {
-            try {
-                (listener->*call)();
-            } catch (const std::exception& ex) {
-                Log::Error("{} of {} failed: {}", what, keep ? target.name() : std::string("?"), ex.what());
-            }
-        }
-    }
+    CallListeners<PointerListener2D>(target, what, [call](PointerListener2D& l) { (l.*call)(); });
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
-// Turns the primary pointer into press, drag and release calls on colliders (see PointerListener2D).
+// Turns the primary pointer into press, drag and release calls on colliders (see PointerListener2D);
+// none while a modal panel is open (see ModalPanel).
 // Private to engine/physics: PhysicsWorld puts one on its persistent "PhysicsPointer" object.
 
 #include "engine/core/Component.h"

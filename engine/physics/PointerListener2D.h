@@ -9,8 +9,9 @@ namespace engine {
 /// the front-most collider under the pointer is pressed and its object hears OnMouseDown; every later frame
 /// while the button is held it hears OnMouseDrag; when the button goes up it hears OnMouseUpAsButton if the
 /// front-most collider under the pointer then belongs to the same object, and OnMouseUp in any case. UI
-/// controls above the pointer do not stop these events. Only enabled components of active objects hear them;
-/// handlers may change anything.
+/// controls above the pointer do not stop these events, except a modal panel (engine/ui/ModalPanel): while
+/// one is open nothing is pressed, and a press held when it opens hears OnMouseUp at once. Only enabled
+/// components of active objects hear them; handlers may change anything.
 class PointerListener2D {
 public:
     virtual ~PointerListener2D() = default;

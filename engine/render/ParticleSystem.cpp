@@ -1,5 +1,6 @@
 #include "engine/render/ParticleSystem.h"
 
+#include "engine/core/CallListeners.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 
@@ -267,17 +268,10 @@ void ParticleSystem::Simulate(float seconds) {
         std::swap(hits_, dispatching_);
         hits_.clear();
         for (const Weak<GameObject>& w : dispatching_) {
-            GameObject* g2 = w.Get();
-            if (g2 == nullptr || !g2->activeInHierarchy() || g2->IsDestroying()) {
-                continue;
-            }
-            for (size_t i = 0; i < g2->components().size(); ++i) {
-                Component* c = g2->components()[i].get();
-                if (c->isActiveAndEnabled() && !c->IsDestroying()) {
-                    if (auto* r = dynamic_cast<ParticleCollisionReceiver*>(c)) {
-                        r->OnParticleCollision(*self);
-                    }
-                }
+            if (GameObject* hit = w.Get()) {
+                CallListeners<ParticleCollisionReceiver>(
+                    *hit, "OnParticleCollision",
+                    [self](ParticleCollisionReceiver& r) { r.OnParticleCollision(*self); });
             }
         }
         dispatching_.clear();

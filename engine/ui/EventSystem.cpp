@@ -1,5 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
+#include "engine/core/CallListeners.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/EventListener.h"
@@ -7,7 +8,6 @@
 #include "engine/ui/UISystem.h"
 
 #include <algorithm>
-#include <exception>
 
 namespace engine {
 namespace {
@@ -18,7 +18,7 @@ bool Reachable(const GameObject* g) {
 
 template <class H>
 bool Handles(const Component& c) {
-    if (!c.isActiveAndEnabled() || c.IsDestroying() || dynamic_cast<const H*>(&c) == nullptr) {
+    if (!TakesCalls(c) || dynamic_cast<const H*>(&c) == nullptr) {
         return false;
     }
     if (const auto* listener = dynamic_cast<const EventListener*>(&c)) {
@@ -44,27 +44,18 @@ GameObject* FindHandler(GameObject* from) {
     return nullptr;
 }
 
-// Calls `method` on every component of `obj` handling H. Components added by a handler wait for the
-// next event; one deactivated by a handler gets nothing more.
+// Calls `method` on every component of `obj` handling H (see CallEachListener for who hears it).
 template <class H>
 void Send(GameObject* obj, void (H::*method)(const PointerEventData&), const PointerEventData& data) {
-    if (!Reachable(obj)) {
+    if (obj == nullptr) {
         return;
     }
-    const size_t n = obj->components().size();
-    for (size_t i = 0; i < n && i < obj->components().size(); ++i) {
-        Component* c = obj->components()[i].get();
-        if (!Handles<H>(*c)) {
-            continue;
+    CallListeners<H>(*obj, "UI event handler", [&](H& handler) {
+        if (const auto* slots = dynamic_cast<const EventListener*>(&handler);
+            slots == nullptr || slots->Handles(H::kEvent)) {
+            (handler.*method)(data);
         }
-        try {
-            (dynamic_cast<H*>(c)->*method)(data);
-        } catch (const std::exception& ex) {
-            Log::Error("UI event handler on {} failed: {}", obj->name(), ex.what());
-        } catch (...) {
-            Log::Error("UI event handler on {} failed", obj->name());
-        }
-    }
+    });
 }
 
 }  // namespace

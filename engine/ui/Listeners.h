@@ -1,9 +1,8 @@
 #pragma once
 
-#include "engine/core/Log.h"
+#include "engine/core/CallListeners.h"
 
 #include <algorithm>
-#include <exception>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -14,8 +13,10 @@ using ListenerId = int;
 
 /// Callbacks of a control's event (a button's click, a toggle's value change), removed by the id that
 /// adding them returned. Listeners may be added and removed while the list is being invoked, by
-/// themselves too: an invocation calls the listeners there when it began that are still there. A
-/// listener that throws is logged and the others still run.
+/// themselves too. An invocation follows the rule of CallEachListener: it calls the listeners there when it
+/// began that are still there at their turn, and one that throws is logged while the others still run.
+/// These are functions, not components: they have no object of their own to be deactivated, and the
+/// control decides whether its event happens at all (a button that is not interactable never clicks).
 template <class... Args>
 class Listeners {
 public:
@@ -60,13 +61,8 @@ public:
             if (e->removed) {
                 continue;
             }
-            try {
-                e->fn(args...);
-            } catch (const std::exception& ex) {
-                Log::Error("UI listener failed: {}", ex.what());
-            } catch (...) {
-                Log::Error("UI listener failed");
-            }
+            CallGuarded(
+                "UI listener", [] { return std::string_view(); }, [&] { e->fn(args...); });
         }
         if (--depth_ == 0 && dropped_) {
             dropped_ = false;

@@ -17,7 +17,8 @@ RectTransform& CreateUIChild(GameObject& parent, std::string name) {
 }
 
 Vec2 RectTransform::sizeDelta() const {
-    if (const Canvas* c = gameObject().GetComponent<Canvas>(); c != nullptr && c->isRootCanvas()) {
+    if (const Canvas* c = gameObject().GetComponent<Canvas>();
+        c != nullptr && c->isRootCanvas() && !c->worldSpace()) {
         return c->size();
     }
     return sizeDelta_;

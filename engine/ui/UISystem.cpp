@@ -217,11 +217,18 @@ void UISystem::SortCanvases() const {
             order_.push_back(c);
         }
     }
+    // World-space canvases are part of the scene: every screen-space canvas covers them.
+    auto below = [](const Canvas* a, const Canvas* b) {
+        if (a->worldSpace() != b->worldSpace()) {
+            return a->worldSpace();
+        }
+        return a->sortOrder < b->sortOrder;
+    };
     // Insertion sort: stable, in place, and the list is short.
     for (size_t i = 1; i < order_.size(); ++i) {
         Canvas* c = order_[i];
         size_t j = i;
-        while (j > 0 && order_[j - 1]->sortOrder > c->sortOrder) {
+        while (j > 0 && below(c, order_[j - 1])) {
             order_[j] = order_[j - 1];
             --j;
         }

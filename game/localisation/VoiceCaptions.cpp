@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/audio/VoiceManager.h"
+#include "game/core/Palette.h"
 #include "game/localisation/LanguageLocalization.h"
 
 namespace {
@@ -31,7 +32,6 @@ constexpr float kPadX = 34;
 constexpr float kPadY = 12;
 // Lines of the game's font (Noto Sans CJK) are 1.448 em apart.
 constexpr float kLineHeight = 1.448f;
-constexpr engine::Color kInk = engine::Color::Rgb(0x2b, 0x4a, 0x7a);
 
 // Advance widths of printable ASCII in the game's font, in thousandths of an em; everything else is
 // counted a full em wide (Chinese characters and full-width punctuation are).
@@ -304,7 +304,7 @@ void VoiceCaptions::BuildCanvas() {
     }
     engine::RectTransform& label = engine::CreateUIChild(caption.gameObject(), "Text");
     auto& text = label.gameObject().AddComponent<engine::Text>();
-    text.SetColor(kInk);
+    text.SetColor(palette::kInk);
     text.raycastTarget = false;
     caption_ = &caption.gameObject();
     text_ = &text;

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <stdexcept>
 
+#include "engine/core/Strings.h"
 #include "engine/net/Xml.h"
 
 namespace {
@@ -77,16 +78,6 @@ int DaysIn(int year, int month) {
     return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
 }
 
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r' || s.front() == '\n')) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n')) {
-        s.remove_suffix(1);
-    }
-    return s;
-}
-
 }  // namespace
 
 AdDelayReading ReadAdDelayDocument(std::string_view xml, std::string_view appName,
@@ -97,7 +88,7 @@ AdDelayReading ReadAdDelayDocument(std::string_view xml, std::string_view appNam
     if (!reading.wellFormed()) {
         return reading;
     }
-    const std::string app = ToLowerAscii(appName);
+    const std::string app = engine::ToLowerAscii(appName);
     for (const pugi::xml_node& platform : ElementsNamed(doc, "platform")) {
         const pugi::xml_node entry = platform.parent().parent();
         if (entry.type() != pugi::node_element) {
@@ -144,21 +135,11 @@ std::vector<OldAdDelayEntry> ReadOldAdDelayDocument(std::string_view xml, std::s
 }
 
 bool IsHideVerdict(std::string_view text) {
-    return ToLowerAscii(text) == "hide";
-}
-
-std::string ToLowerAscii(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return out;
+    return engine::ToLowerAscii(text) == "hide";
 }
 
 std::optional<double> ParseAdDelayDate(std::string_view text) {
-    Cursor c{Trim(text)};
+    Cursor c{engine::Trim(text)};
     const std::optional<int> year = c.Number(4, 4);
     if (!year) {
         return std::nullopt;

@@ -46,9 +46,6 @@ std::vector<OldAdDelayEntry> ReadOldAdDelayDocument(std::string_view xml, std::s
 /// "hide" in any letter case switches interstitials off; any other text, "hide " included, on.
 bool IsHideVerdict(std::string_view text);
 
-/// ASCII letters lowered; every other byte (UTF-8 text included) kept.
-std::string ToLowerAscii(std::string_view text);
-
 /// A date, optionally with a time of day, in the device's local time, as seconds since the Unix epoch.
 /// Accepted: "2026-06-01", "2026/6/1", "2026.06.01", "2026年6月1日", each optionally followed by
 /// " 13:30" or " 13:30:15" (or "T13:30:15"). None for anything else or a day that does not exist.

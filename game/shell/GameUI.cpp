@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ModalPanel.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/WaitToDoSomething.h"
 #include "game/localisation/LanguageLocalization.h"
@@ -25,6 +26,10 @@ void GameUI::Start() {
     }
     if (engine::Image* img = _img.Get()) {
         LanguageLocalization::ShowImg(*img);
+    }
+    // The panel takes the whole game away while it shows: the level beneath hears no pointer.
+    if (engine::GameObject* ui = objUI.Get()) {
+        engine::ModalPanel::Of(*ui);
     }
 }
 

@@ -12,7 +12,9 @@ class Image;
 
 /// The level frame on the frame's canvas object: a pause button and a pause panel with continue, replay and
 /// return, each bound to its button as the scene editor would. Pausing holds the game by a time scale of 0;
-/// every way out of the panel sets it back to 1. One per level scene; never reached through `Instance`.
+/// every way out of the panel sets it back to 1. The panel is a modal panel (engine/ui/ModalPanel): while
+/// it shows, the level's draggable things hear no pointer. One per level scene; never reached through
+/// `Instance`.
 class GameUI : public Singleton<GameUI> {
 public:
     /// Editor-set: the pause panel, the pause button, and the frame's language picture (its scene object's

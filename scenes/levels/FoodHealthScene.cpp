@@ -55,14 +55,6 @@ std::string Art(const char* name) {
     return std::string(kArt) + name;
 }
 
-GameObject& AddSprite(GameObject& parent, std::string name, const std::string& sprite, Vec3 position,
-                      int order) {
-    GameObject& obj = parent.CreateChild(std::move(name));
-    obj.transform().SetPosition(position);
-    obj.AddComponent<SpriteRenderer>(engine::Sprite{sprite}).sortingOrder = order;
-    return obj;
-}
-
 GameObject& AddFullScreen(GameObject& parent, std::string name, const char* sprite, int order) {
     GameObject& obj = AddSprite(parent, std::move(name), Art(sprite), {0, 0, 0}, order);
     obj.GetComponent<SpriteRenderer>()->size = {17.8f, 10.0f};
@@ -303,8 +295,7 @@ GameObject& BuildColdMouth(GameObject& stage) {
 
     GameObject& lens = cold.CreateChild("放大镜");
     lens.transform().SetPosition({0.2f, -3.0f, 0});
-    lens.AddComponent<SpriteRenderer>(engine::Sprite{Art("放大镜"), {}, {0.4107f, 0.6167f}}).sortingOrder =
-        26;
+    AddSprite(lens, Art("放大镜"), 26, {0.4107f, 0.6167f});
     lens.AddComponent<engine::CircleCollider2D>(1.1f);
     auto& magnifier = lens.AddComponent<FoodHeathMaskMove>();
     magnifier.quilt = &quilt;

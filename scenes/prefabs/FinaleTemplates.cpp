@@ -7,7 +7,6 @@
 #include "engine/anim/ClipAnimator.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -71,11 +70,7 @@ engine::ClipAnimator& AddCharacter(engine::GameObject& parent, std::string name,
 }
 
 void BuildFinale(engine::GameObject& root, const FinaleTemplate& t) {
-    engine::RectTransform::Of(root);
-    auto& scaler = root.AddComponent<engine::CanvasScaler>();
-    scaler.referenceResolution = {1920, 1080};
-    scaler.matchWidthOrHeight = 1;
-    root.AddComponent<engine::Canvas>().sortOrder = kFinaleSortOrder;
+    MakeCanvas(root, kFinaleSortOrder);
     auto& finale = root.AddComponent<Game_Animations>();
 
     // The backdrop takes every tap, so nothing of the level under it reacts while the finale plays.

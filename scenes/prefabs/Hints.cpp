@@ -13,6 +13,7 @@
 #include "game/hints/MaskManager.h"
 #include "game/hints/StepDiagram.h"
 #include "game/hints/Tips_Touch.h"
+#include "scenes/SceneKit.h"
 
 using engine::GameObject;
 using engine::Sprite;
@@ -44,14 +45,6 @@ constexpr Vec2 kPalmPivot{137.7f / 190, 1 - 138.7f / 210};
 constexpr int kFillWidth = 300;
 constexpr int kFillHeight = 36;
 constexpr float kFrameCentreX = (225.0f - 118.0f) / 100.0f;
-
-SpriteRenderer& AddSprite(GameObject& obj, const char* texture, int order, Vec2 pivot = {0.5f, 0.5f}) {
-    Sprite sprite{texture};
-    sprite.pivot = pivot;
-    auto& r = obj.AddComponent<SpriteRenderer>(sprite);
-    r.sortingOrder = order;
-    return r;
-}
 
 void BuildTipArrow(GameObject& root) {
     AddSprite(root, kArrowSprite, hintorder::kArrow);

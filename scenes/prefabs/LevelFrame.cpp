@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ModalPanel.h"
 #include "engine/ui/RectTransform.h"
 #include "game/shell/GameEnd.h"
 #include "game/shell/GameUI.h"
@@ -105,6 +106,8 @@ engine::GameObject& AddLevelFrame(engine::Scene& scene, std::string returnScene)
             g->Return(returnScene);
         }
     });
+    // While it shows, nothing of the level hears the pointer: no food is picked up, no piece dragged.
+    engine::ModalPanel::Of(panel);
     panel.SetActive(false);
 
     ui.objUI = &panel;

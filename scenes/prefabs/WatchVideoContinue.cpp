@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ModalPanel.h"
 #include "engine/ui/RectTransform.h"
 #include "game/services/HostBridge.h"
 #include "game/services/WatchVideoContinue.h"
@@ -22,18 +23,15 @@ void Transparent(engine::Image& image) {
     image.SetColor(image.color().WithAlpha(0));
 }
 
-/// A dim backdrop that takes every tap while its panel is open.
+/// A dim backdrop that takes every tap while its panel is open; the panel takes the game away meanwhile.
 void Backdrop(engine::GameObject& panel) {
     engine::Image& mask = AddCover(panel, "遮罩", "Sprite/Panels/遮罩");
     mask.raycastTarget = true;
+    engine::ModalPanel::Of(panel);
 }
 
 void BuildWatchVideo(engine::GameObject& root) {
-    engine::RectTransform::Of(root);
-    auto& scaler = root.AddComponent<engine::CanvasScaler>();
-    scaler.referenceResolution = {1920, 1080};
-    scaler.matchWidthOrHeight = 1;
-    root.AddComponent<engine::Canvas>().sortOrder = kDialogSortOrder;
+    MakeCanvas(root, kDialogSortOrder);
     auto& dialog = root.AddComponent<WatchVideoContinue>();
     dialog._watchVideoContinue = true;  // the mini-games offer the continue
 

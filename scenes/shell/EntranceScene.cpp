@@ -3,7 +3,6 @@
 #include "engine/anim/SkeletonFigure.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -25,10 +24,8 @@ const std::vector<engine::Color> kSkipColors = {
 };
 
 StartButton& AddStartTarget(engine::Scene& scene) {
-    engine::GameObject& obj = scene.CreateObject("开始按钮");
-    obj.transform().SetPosition({0, 0.2f, 0});
+    engine::GameObject& obj = AddSprite(scene, "开始按钮", "Sprite/Entrance/开始按钮", {0, 0.2f, 0}, 5);
     obj.transform().SetLocalScale({0.9f, 0.9f, 1});
-    obj.AddComponent<engine::SpriteRenderer>(engine::Sprite{"Sprite/Entrance/开始按钮"}).sortingOrder = 5;
     // The round face: radius 186 px, centred 10 px above the picture's centre.
     obj.AddComponent<engine::CircleCollider2D>(1.86f).SetOffset({0, 0.1f});
     return obj.AddComponent<StartButton>();

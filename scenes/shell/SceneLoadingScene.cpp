@@ -3,15 +3,13 @@
 #include "engine/anim/SkeletonFigure.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
-#include "engine/render/SpriteRenderer.h"
 #include "game/shell/SceneLoadingCtrl.h"
 #include "scenes/SceneKit.h"
 
 void RegisterSceneLoading(engine::Engine& engine) {
     engine.RegisterScene("SceneLoading", [](engine::Scene& scene) {
         AddMainCamera(scene);
-        engine::GameObject& bg = scene.CreateObject("背景");
-        bg.AddComponent<engine::SpriteRenderer>(engine::Sprite{"Sprite/Loading/背景"}).sortingOrder = -10;
+        AddSprite(scene, "背景", "Sprite/Loading/背景", {0, 0, 0}, -10);
 
         engine::GameObject& mascot = scene.CreateObject("豆丁");
         mascot.transform().SetPosition({0, -2.6f, 0});

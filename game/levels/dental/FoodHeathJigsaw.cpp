@@ -2,13 +2,12 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/ScreenPoint.h"
 #include "game/audio/AudioManager.h"
 #include "game/levels/dental/FoodHeathJigsawManager.h"
-
-#include <charconv>
 
 void FoodHeathJigsaw::Start() {
     isactive = true;
@@ -24,12 +23,11 @@ engine::GameObject* FoodHeathJigsaw::Spot() const {
 engine::GameObject* FoodHeathJigsaw::Outline() const {
     engine::GameObject* holder = tips.Get();
     const std::string& name = gameObject().name();
-    int number = 0;
-    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
-    if (holder == nullptr || error != std::errc() || end != name.data() + name.size() || number < 1) {
+    const std::optional<int> number = engine::ParseNumber<int>(name);
+    if (holder == nullptr || !number || *number < 1) {
         return nullptr;
     }
-    return holder->child(static_cast<size_t>(number - 1));
+    return holder->child(static_cast<size_t>(*number - 1));
 }
 
 void FoodHeathJigsaw::OnStart(int posindex) {

@@ -52,6 +52,7 @@ TEST(ScenarioParse, ReadsNumbersKeysAndStoredValues) {
     EXPECT_DOUBLE_EQ(ParseOne("wait 1.5").seconds, 1.5);
     EXPECT_DOUBLE_EQ(ParseOne("wait 0").seconds, 0);
     EXPECT_EQ(ParseOne("frames 120").frames, 120);
+    EXPECT_EQ(ParseOne("frames +3").frames, 3);  // a sign is read as in points and stored values
     EXPECT_EQ(ParseOne("key back").key, Key::Back);
     EXPECT_EQ(ParseOne("key A").key, Key::A);
     EXPECT_EQ(ParseOne("key fullscreen").key, Key::Fullscreen);
@@ -141,6 +142,9 @@ TEST(ScenarioParse, ErrorsNameFileAndLine) {
         {"wait inf", "t.scn:1: wait needs seconds"},
         {"frames 1.5", "t.scn:1: frames needs a whole number"},
         {"frames -2", "t.scn:1: frames needs a whole number"},
+        {"wait 2s", "t.scn:1: wait needs seconds"},
+        {"frames 99999999999999999999", "t.scn:1: frames needs a whole number"},
+        {"press @1,2x", "t.scn:1: '@1,2x' is not a world point"},
         {"press", "t.scn:1: press needs a target"},
         {"press @1", "t.scn:1: '@1' is not a world point @x,y"},
         {"press screen:a,b", "t.scn:1: 'screen:a,b' is not a screen point"},

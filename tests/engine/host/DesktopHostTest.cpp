@@ -208,6 +208,47 @@ TEST_F(DesktopHostTest, TheOverlayDrawsInTheGamesLook) {
     EXPECT_TRUE(inkTitle);
 }
 
+// While an overlay shows, the back key is the overlay's: nothing of the game (the exit dialog) sees it,
+// and it does what the overlay's close button does, once that shows.
+TEST_F(DesktopHostTest, AnOverlayTakesTheBackKeyAndTheGamesPointer) {
+    struct BackReader : engine::Component {
+        int presses = 0;
+        void Update() override { presses += engine().input().GetKeyDown(engine::Key::Back) ? 1 : 0; }
+    };
+    auto& game = engine.CreateObject("UI_ExitGame").AddComponent<BackReader>();
+    auto back = [this] {
+        engine.input().QueueKey(engine::Key::Back);
+        Frames(1);
+    };
+    Call("LoadMyNativeAd");
+    Call("ShowMyNativeAd");
+    EXPECT_TRUE(engine.input().modalOpen());
+    back();
+    EXPECT_TRUE(host->adShown()) << "the ad plays on until it may be closed";
+    Frames(60 * 3);
+    back();
+    EXPECT_FALSE(host->adShown());
+    EXPECT_EQ(game.presses, 0);
+    Frames(1);
+    EXPECT_FALSE(engine.input().modalOpen());
+
+    Call("ShowVideoAD");
+    back();
+    EXPECT_FALSE(host->videoShown());
+    Frames(1);
+    EXPECT_EQ(receiver->got, (std::vector<std::string>{"Failed", "Closed"}));
+
+    Call("RateMe");
+    ASSERT_TRUE(host->gateShown());
+    back();
+    EXPECT_FALSE(host->gateShown());
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(game.presses, 0);
+    Frames(1);
+    back();
+    EXPECT_EQ(game.presses, 1) << "with every overlay gone the game has its key again";
+}
+
 // --- rewarded videos ------------------------------------------------------------------------------
 
 TEST_F(DesktopHostTest, AVideoWatchedToItsEndEarnsTheReward) {

@@ -1,5 +1,7 @@
 #include "PhysicsTestKit.h"
 
+#include "engine/ui/ModalPanel.h"
+
 namespace {
 
 using engine::RigidbodyType2D;
@@ -151,12 +153,58 @@ TEST_F(Pointer2DTest, ThePressedObjectKeepsItsEventsWhateverItsCollidersDo) {
     EXPECT_EQ(Take(), (Journal{"tool.down", "tool.drag"}));
 }
 
+TEST_F(Pointer2DTest, AListenerAddedByAPressHandlerHearsFromTheNextEventOn) {
+    engine::GameObject& box = BoxAt("box", {0, 0});
+    Recorder& first = Record(box);
+    Recorder* added = nullptr;
+    first.then = [&](const std::string& call, engine::Collider2D*) {
+        if (call == "down" && added == nullptr) {
+            added = &Record(box);
+        }
+    };
+    Down({0, 0});
+    Up({0, 0});
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->Count("down"), 0);
+    EXPECT_EQ(added->Count("up"), 1);
+    EXPECT_EQ(first.Count("up"), 1);
+}
+
 TEST_F(Pointer2DTest, NoCameraNoPresses) {
     Record(BoxAt("box", {0, 0}));
     engine.DestroyImmediate(*engine.Find("Main Camera"));
     Down({0, 0});
     Up({0, 0});
     EXPECT_TRUE(Take().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The pause panel over a level: the food under it cannot be picked up or dragged while it shows.
+TEST_F(Pointer2DTest, AnOpenModalPanelStopsEventsToCollidersBeneathIt) {
+    Record(BoxAt("food", {0, 0}, {2, 2}));
+    engine::GameObject& panel = engine.CreateObject("暂停界面");
+    panel.AddComponent<engine::ModalPanel>();
+    Down({0, 0});
+    Hold({1, 1}, 3);
+    Up({0, 0});
+    EXPECT_TRUE(Take().empty()) << "nothing beneath an open panel hears the pointer";
+
+    // Closed again: the game takes the pointer as before.
+    panel.SetActive(false);
+    Down({0, 0});
+    Up({0, 0});
+    EXPECT_EQ(Take(), (Journal{"food.down", "food.upAsButton", "food.up"}));
+
+    // A panel that opens during a drag ends it: the item hears its release and nothing more.
+    Down({0, 0});
+    Hold({0.5f, 0});
+    panel.SetActive(true);
+    Hold({1, 0}, 2);
+    Up({1, 0});
+    EXPECT_EQ(Take(), (Journal{"food.down", "food.drag", "food.up"}));
 }
 
 }  // namespace

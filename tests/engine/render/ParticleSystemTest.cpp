@@ -1,8 +1,10 @@
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/render/ParticleSystem.h"
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -411,6 +413,22 @@ TEST_F(ParticleCollisionTest, AReceiverMayDestroyTheEmitterDuringTheCallback) {
     engine_.StepFrames(11);
     EXPECT_FALSE(emitter);
     EXPECT_EQ(counter_.hits, 1);
+}
+
+TEST_F(ParticleCollisionTest, AThrowingReceiverIsLoggedAndTheReceiversAfterItStillHear) {
+    ParticleSystem& ps = Spray();
+    class Thrower : public engine::Component, public engine::ParticleCollisionReceiver {
+    public:
+        void OnParticleCollision(GameObject&) override { throw std::runtime_error("splash"); }
+    };
+    wall_.AddComponent<Thrower>();
+    HitCounter& after = wall_.AddComponent<HitCounter>();
+    engine::LogCapture log;
+    ps.Emit(1);
+    engine_.StepFrames(11);
+    EXPECT_EQ(counter_.hits, 1);
+    EXPECT_EQ(after.hits, 1);
+    EXPECT_TRUE(log.Contains("OnParticleCollision of wall failed: splash"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "UITestKit.h"
 
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 
 namespace {

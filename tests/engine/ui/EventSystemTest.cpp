@@ -202,4 +202,27 @@ TEST_F(EventSystemTest, CustomHandlerComponentsAreCalled) {
     EXPECT_EQ(t.taps, 1);
 }
 
+TEST_F(EventSystemTest, AHandlerThatDestroysItsControlAtOnceEndsTheEventSafely) {
+    struct Doomer : engine::Component, engine::PointerDownHandler {
+        std::vector<std::string>* journal = nullptr;
+        bool destroy = false;
+        void OnPointerDown(const PointerEventData&) override {
+            journal->push_back(destroy ? "destroyer" : "after");
+            if (destroy) {
+                engine().DestroyImmediate(gameObject());
+            }
+        }
+    };
+    auto& box = ImageBox(*canvas, "box", {0, 0}, {200, 200});
+    engine::Weak<engine::GameObject> control(box.gameObject());
+    for (bool destroy : {true, false}) {
+        Doomer& d = box.gameObject().AddComponent<Doomer>();
+        d.journal = &journal;
+        d.destroy = destroy;
+    }
+    Tap({960, 540});
+    EXPECT_FALSE(control);
+    EXPECT_EQ(Take(), Journal{"destroyer"});
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/ScrollRect.h"
+#include "game/core/CheckClickUIObj.h"
 #include "game/core/EventTriggerListener.h"
 #include "game/core/GDragEventDispatcher.h"
 #include "tests/engine/ui/UITestKit.h"
@@ -67,6 +68,47 @@ TEST_F(InputHelpersTest, AnItemWithNoScrollViewAbovePassesNothingOn) {
     EXPECT_EQ(relay.anotherScrollView.Get(), nullptr);
     Drag({960, 540}, {960, 700});
     EXPECT_TRUE(item.raycastTarget);
+}
+
+}  // namespace
+
+namespace {
+
+// A game field asks whether the fingers are on buttons before it acts on a touch.
+TEST_F(InputHelpersTest, TheTouchTableNeverFailsAndATapOnAButtonNeverReachesTheScene) {
+    engine::Canvas& canvas = MakeCanvas("Canvas");
+    ImageBox(canvas, "button", {0, 0}, {200, 200});
+    Frame();
+    const Vec2 onButton{960, 540};
+    const Vec2 onField{200, 200};
+    struct Case {
+        std::vector<Vec2> fingers;
+        bool onUI;
+    } cases[] = {
+        {{}, false},
+        {{onField}, false},
+        {{onButton}, true},  // no second finger to ask about: leave the scene alone
+        {{onButton, onButton}, true},
+        {{onButton, onField}, false},
+        {{onField, onButton}, false},
+        {{onField, onField}, false},
+    };
+    for (const Case& c : cases) {
+        for (std::size_t i = 0; i < c.fingers.size(); ++i) {
+            if (i == 0) {
+                engine.input().QueuePointerDown(c.fingers[0]);
+            } else {
+                engine.input().QueueFingerDown(static_cast<int>(i), c.fingers[i]);
+            }
+        }
+        Frame();
+        EXPECT_EQ(CheckClickUIObj::CheckIsClickUIObj(), c.onUI) << c.fingers.size() << " fingers";
+        engine.input().QueuePointerUp(onField);
+        engine.input().QueueFingerUp(1);
+        Frame();
+        Frame();
+        ASSERT_EQ(engine.input().touchCount(), 0);
+    }
 }
 
 }  // namespace

@@ -46,10 +46,12 @@ TEST_F(GameUITest, PauseHoldsGameTimeUntilContinue) {
     Open();
     int ran = 0;
     WaitToDoSomething::Instance().WaitForTimeToDo(0.5f, [&] { ++ran; });
+    EXPECT_FALSE(e->input().modalOpen());
     Click("暂停");
     EXPECT_EQ(e->time().timeScale, 0);
     EXPECT_TRUE(PanelShown());
     EXPECT_FALSE(PauseButtonShown());
+    EXPECT_TRUE(e->input().modalOpen()) << "the level beneath the panel hears no pointer";
     EXPECT_EQ(Frame().gameObject().GetComponent<engine::CanvasScaler>()->referenceResolution,
               (engine::Vec2{1920, 1080}));
     Seconds(2);
@@ -59,8 +61,24 @@ TEST_F(GameUITest, PauseHoldsGameTimeUntilContinue) {
     EXPECT_EQ(e->time().timeScale, 1);
     EXPECT_FALSE(PanelShown());
     EXPECT_TRUE(PauseButtonShown());
+    EXPECT_FALSE(e->input().modalOpen());
     Seconds(0.6);
     EXPECT_EQ(ran, 1);
+}
+
+// A frame that a scene lays out by hand: its pause panel is made modal all the same.
+TEST_F(GameUITest, APausePanelBuiltWithoutTheFramePrefabIsModalToo) {
+    Open();
+    engine::GameObject& canvas = e->CreateObject("MiniGameUI");
+    engine::GameObject& panel = canvas.CreateChild("暂停面板");
+    panel.SetActive(false);
+    GameUI& ui = canvas.AddComponent<GameUI>();
+    ui.objUI = &panel;
+    e->StepFrames(1);
+    ui.Pause();
+    EXPECT_TRUE(e->input().modalOpen());
+    ui.Continue();
+    EXPECT_FALSE(e->input().modalOpen());
 }
 
 TEST_F(GameUITest, PauseInPortraitTakesThePortraitReferenceResolution) {
