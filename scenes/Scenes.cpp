@@ -5,6 +5,8 @@
 #include "scenes/TestLevelScene.h"
 #include "scenes/TestMiniGameScene.h"
 #include "scenes/levels/FoodHealthScene.h"
+#include "scenes/minigames/NinjaScene.h"
+#include "scenes/minigames/ShotGameScene.h"
 #include "scenes/prefabs/Hints.h"
 #include "scenes/prefabs/LevelFrame.h"
 #include "scenes/shell/EntranceScene.h"
@@ -19,8 +21,10 @@ void RegisterAllScenes(engine::Engine& engine) {
     RegisterEntranceScene(engine);
     RegisterLevelSelectScene(engine);
     RegisterFoodHealthScene(engine);
+    RegisterNinjaScene(engine);
     RegisterTestLevelScene(engine);
     RegisterTestMiniGameScene(engine);
+    RegisterShotGameScene(engine);
     // Last: stand-ins for every game scene not registered above.
     RegisterPlaceholderScenes(engine);
 }

@@ -30,6 +30,8 @@ struct DrawCall {
     std::string text;
     float pixelSize = 0;
     engine::TextAlign align = engine::TextAlign::Left;
+    bool clipped = false;  // drawn cut along `clip`
+    engine::ScreenRect clip;
 };
 
 /// Records draw calls; knows the pixel size of the textures it was told about.
@@ -54,6 +56,16 @@ public:
         c.text = std::string(utf8);
         c.pixelSize = pixelSize;
         c.align = align;
+    }
+    void DrawTextClipped(std::string_view utf8, const engine::ScreenRect& box, float pixelSize,
+                         engine::Color color, engine::TextAlign align,
+                         const engine::ScreenRect& clip) override {
+        DrawCall& c = Record(DrawCall::Kind::Text, box, color);
+        c.text = std::string(utf8);
+        c.pixelSize = pixelSize;
+        c.align = align;
+        c.clipped = true;
+        c.clip = clip;
     }
     Vec2 SpriteSize(const engine::Sprite& sprite) override {
         ++sizeQueries;
