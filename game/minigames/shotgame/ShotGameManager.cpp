@@ -160,7 +160,7 @@ void ShotGameManager::AddMark(int mark) {
     if (mark == 1) {
         _TexiaoMark = 0;
         if (engine::Text* streak = _TexiaoMarkUI.Get()) {
-            streak->text = "0";
+            streak->text = std::string("0");  // assigning the bare literal trips a false -Wrestrict of GCC 12
             SetShown(ParentOf(streak), false);
         }
     }

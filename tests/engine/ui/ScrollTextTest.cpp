@@ -7,6 +7,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <string>
 
@@ -25,7 +27,7 @@ engine::TextMetrics Lines(std::string_view text, float px, float wrap) {
 std::string Paragraphs(int n) {
     std::string s;
     for (int i = 1; i <= n; ++i) {
-        s += (i > 1 ? "\n" : "") + std::string("line ") + std::to_string(i);
+        s += fmt::format("{}line {}", i > 1 ? "\n" : "", i);
     }
     return s;
 }
