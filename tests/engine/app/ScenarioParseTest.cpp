@@ -165,6 +165,7 @@ TEST(ScenarioParse, ErrorsNameFileAndLine) {
         {"expect no-missing-art Star", "t.scn:1: expect no-missing-art takes nothing more, got 'Star'"},
         {"expect no-missing", "t.scn:1: unknown expectation 'no-missing'"},
         {"expect stored Key 3", "t.scn:1: expect stored needs KEY = VALUE"},
+        {"store Key 3", "t.scn:1: store needs KEY = VALUE"},
         {"until log done", "t.scn:1: until needs what to wait for"},
         {"until inactive", "t.scn:1: until inactive needs an object"},
         {"expect stored Key \"=\" 3", "t.scn:1: expect stored needs KEY = VALUE"},

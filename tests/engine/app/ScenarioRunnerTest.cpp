@@ -316,6 +316,15 @@ TEST_F(ScenarioRunnerTest, StoredIntZeroAndFloatZeroAreToldApart) {
     EXPECT_EQ(Play("expect stored F = x"), Status::Failed);
 }
 
+TEST_F(ScenarioRunnerTest, StoreLeavesAWholeNumberANumberOrAText) {
+    EXPECT_EQ(
+        Play("store Levelindex = 3\nstore Volume = 0.25\nstore Name = 豆丁 one\n"
+             "expect stored Levelindex = 3\nexpect stored Volume = 0.25\nexpect stored Name = 豆丁 one"),
+        Status::Finished)
+        << failure;
+    EXPECT_EQ(engine.store().GetInt("Levelindex"), 3);
+}
+
 TEST_F(ScenarioRunnerTest, ExpectLogSeesLinesInOrderAndEachOnce) {
     int hook = engine.AddPhaseHook(FramePhase::AfterUpdate, [this] {
         if (engine.time().frameCount == 1) {
