@@ -18,6 +18,7 @@ import sys
 import time
 
 SCREEN_W, SCREEN_H = 1920, 1080
+TRANSIT_SCENES = {"SceneLoading"}
 
 
 def scene_names(game):
@@ -27,7 +28,9 @@ def scene_names(game):
     m = re.search(r"known scenes: (.*)", run.stdout + run.stderr)
     if not m:
         sys.exit("monkey: cannot read the scene list from the game")
-    return [s.strip() for s in m.group(1).split(",") if s.strip()]
+    # The loading screen only passes through on its way to the next scene; the game's own navigation
+    # reaches it, a jump straight into it has nowhere to go.
+    return [s.strip() for s in m.group(1).split(",") if s.strip() and s.strip() not in TRANSIT_SCENES]
 
 
 def point(rng, last):
