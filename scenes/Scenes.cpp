@@ -4,6 +4,7 @@
 #include "scenes/PlaceholderScenes.h"
 #include "scenes/TestLevelScene.h"
 #include "scenes/TestMiniGameScene.h"
+#include "scenes/levels/DentistScene.h"
 #include "scenes/levels/FoodHealthScene.h"
 #include "scenes/minigames/NinjaScene.h"
 #include "scenes/minigames/ShotGameScene.h"
@@ -22,6 +23,7 @@ void RegisterAllScenes(engine::Engine& engine) {
     RegisterLevelSelectScene(engine);
     RegisterFoodHealthScene(engine);
     RegisterNinjaScene(engine);
+    RegisterDentistScene(engine);
     RegisterTestLevelScene(engine);
     RegisterTestMiniGameScene(engine);
     RegisterShotGameScene(engine);

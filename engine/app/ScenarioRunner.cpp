@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <mutex>
 #include <numbers>
 #include <vector>
@@ -346,6 +347,8 @@ ScenarioRunner::Step ScenarioRunner::Begin(const ScenarioCommand& cmd) {
             return Expect(cmd);
         case Op::ExpectStored:
             return ExpectStored(cmd);
+        case Op::Store:
+            return Store(cmd);
         case Op::ExpectLog:
             return ExpectLog(cmd);
         case Op::ExpectNoLog:
@@ -501,6 +504,21 @@ ScenarioRunner::Step ScenarioRunner::ExpectStored(const ScenarioCommand& cmd) {
     std::string have = store.GetString(key);
     if (have != want) {
         return Fail(cmd, fmt::format("expected stored {} = \"{}\", it is \"{}\"", key, want, have));
+    }
+    return Step::Done;
+}
+
+ScenarioRunner::Step ScenarioRunner::Store(const ScenarioCommand& cmd) {
+    KeyValueStore& store = engine_.store();
+    long long n = 0;
+    float f = 0;
+    if (ParseInt(cmd.value, n) && n >= std::numeric_limits<int>::min() &&
+        n <= std::numeric_limits<int>::max()) {
+        store.SetInt(cmd.text, static_cast<int>(n));
+    } else if (ParseFloat(cmd.value, f)) {
+        store.SetFloat(cmd.text, f);
+    } else {
+        store.SetString(cmd.text, cmd.value);
     }
     return Step::Done;
 }

@@ -317,6 +317,19 @@ TEST_F(ScenarioRunnerTest, StoredIntZeroAndFloatZeroAreToldApart) {
     EXPECT_EQ(Play("expect stored F = x"), Status::Failed);
 }
 
+// A scenario sets up saved progress the way the game stores it: whole numbers, numbers and text.
+TEST_F(ScenarioRunnerTest, StoreWritesWholeNumbersNumbersAndText) {
+    EXPECT_EQ(Play("store Level = 4\nstore Volume = 0.25\nstore Name = 豆丁 one\nstore Big = 99999999999\n"
+                   "expect stored Level = 4\nexpect stored Volume = 0.25\nexpect stored Name = 豆丁 one"),
+              Status::Finished)
+        << failure;
+    EXPECT_EQ(engine.store().GetInt("Level"), 4);
+    EXPECT_FLOAT_EQ(engine.store().GetFloat("Volume"), 0.25f);
+    EXPECT_EQ(engine.store().GetString("Name"), "豆丁 one");
+    EXPECT_EQ(engine.store().GetInt("Big", -1), -1) << "too big for a whole number: kept as a number";
+    EXPECT_EQ(Play("store Level = 5\nframes 1\nexpect stored Level = 5"), Status::Finished) << failure;
+}
+
 TEST_F(ScenarioRunnerTest, ExpectLogSeesLinesInOrderAndEachOnce) {
     int hook = engine.AddPhaseHook(FramePhase::AfterUpdate, [this] {
         if (engine.time().frameCount == 1) {
