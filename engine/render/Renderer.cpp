@@ -105,6 +105,19 @@ public:
 
     void DrawText(std::string_view utf8, const ScreenRect& box, float pixelSize, Color color,
                   TextAlign align) override {
+        Text(utf8, box, pixelSize, color, align, nullptr);
+    }
+
+    void DrawTextClipped(std::string_view utf8, const ScreenRect& box, float pixelSize, Color color,
+                         TextAlign align, const ScreenRect& clip) override {
+        Text(utf8, box, pixelSize, color, align, &clip);
+    }
+
+    Vec2 SpriteSize(const Sprite& sprite) override { return r_.SpriteSize(sprite); }
+
+private:
+    void Text(std::string_view utf8, const ScreenRect& box, float pixelSize, Color color, TextAlign align,
+              const ScreenRect* clip) {
         if (!r_.sdl_ || color.a <= 0 || utf8.empty()) {
             return;
         }
@@ -126,15 +139,42 @@ public:
         } else if (align == TextAlign::Right) {
             x = area.x + area.w - ew;
         }
-        const SDL_FRect out{std::round(x), std::round(area.y + (area.h - eh) * 0.5f), ew, eh};
-        r_.Copy(e->texture.get(), SDL_Rect{0, 0, e->w, e->h}, out, SDL_FPoint{0, 0}, 0, false, false, color);
+        SDL_FRect out{std::round(x), std::round(area.y + (area.h - eh) * 0.5f), ew, eh};
+        SDL_Rect src{0, 0, e->w, e->h};
+        if (clip != nullptr) {
+            // The text is drawn one to one: cut its texture along the clip, in whole output pixels.
+            const SDL_FRect c =
+                r_.ToOutput(clip->x, static_cast<float>(r_.targetH_) - clip->y - clip->h, clip->w, clip->h);
+            const float left = std::max(out.x, std::round(c.x));
+            const float top = std::max(out.y, std::round(c.y));
+            const float right = std::min(out.x + out.w, std::round(c.x + c.w));
+            const float bottom = std::min(out.y + out.h, std::round(c.y + c.h));
+            if (right <= left || bottom <= top) {
+                return;
+            }
+            src = {static_cast<int>(left - out.x), static_cast<int>(top - out.y),
+                   static_cast<int>(right - left), static_cast<int>(bottom - top)};
+            out = {left, top, right - left, bottom - top};
+        }
+        r_.Copy(e->texture.get(), src, out, SDL_FPoint{0, 0}, 0, false, false, color);
     }
 
-    Vec2 SpriteSize(const Sprite& sprite) override { return r_.SpriteSize(sprite); }
-
-private:
     Renderer& r_;
 };
+
+TextMetrics Renderer::MeasureText(std::string_view utf8, float pixelSize, float wrapWidth) {
+    // Laid out as DrawText rasterises it, at the output's scale, so both wrap alike.
+    const float s = letterbox_.scale > 0 ? letterbox_.scale : 1.0f;
+    const int size = static_cast<int>(std::lround(pixelSize * s));
+    const int wrap = wrapWidth > 0 ? std::max(1, static_cast<int>(std::lround(wrapWidth * s))) : 0;
+    const TextCache::Entry* e = text_.Layout(utf8, size, wrap, TextAlign::Left);
+    if (e == nullptr) {
+        return {};
+    }
+    return {{static_cast<float>(e->w) / s, static_cast<float>(e->h) / s},
+            static_cast<float>(e->lineHeight) / s,
+            e->lines};
+}
 
 // --- creation --------------------------------------------------------------------------------------
 

@@ -129,6 +129,9 @@ public:
     const std::vector<std::string>& missingTextures() const { return textures_.missing(); }
     /// Native size of a sprite in pixels: its rect, or the whole picture; zero when it cannot be loaded.
     Vec2 SpriteSize(const Sprite& sprite);
+    /// How text of `pixelSize` screen pixels wraps at `wrapWidth` (0: only at line breaks), in screen
+    /// pixels, as DrawText lays it out; outside drawing too. Zero without a font.
+    TextMetrics MeasureText(std::string_view utf8, float pixelSize, float wrapWidth);
     RenderContext& context();
     bool hasFont() const { return text_.hasFont(); }
     const FontChoice& font() const { return text_.font(); }
