@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <mutex>
 #include <numbers>
 #include <vector>
@@ -510,13 +509,10 @@ ScenarioRunner::Step ScenarioRunner::ExpectStored(const ScenarioCommand& cmd) {
 
 ScenarioRunner::Step ScenarioRunner::Store(const ScenarioCommand& cmd) {
     KeyValueStore& store = engine_.store();
-    long long n = 0;
-    float f = 0;
-    if (ParseInt(cmd.value, n) && n >= std::numeric_limits<int>::min() &&
-        n <= std::numeric_limits<int>::max()) {
-        store.SetInt(cmd.text, static_cast<int>(n));
-    } else if (ParseFloat(cmd.value, f)) {
-        store.SetFloat(cmd.text, f);
+    if (const std::optional<int> n = ParseNumber<int>(cmd.value)) {
+        store.SetInt(cmd.text, *n);
+    } else if (const std::optional<float> f = ParseNumber<float>(cmd.value)) {
+        store.SetFloat(cmd.text, *f);
     } else {
         store.SetString(cmd.text, cmd.value);
     }

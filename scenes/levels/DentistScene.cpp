@@ -89,19 +89,11 @@ std::string Art(const char* name) {
     return std::string(kArt) + name;
 }
 
-SpriteRenderer& AddSprite(GameObject& obj, const char* sprite, int sortingOrder, Vec2 pivot = {0.5f, 0.5f}) {
-    engine::Sprite s{Art(sprite)};
-    s.pivot = pivot;
-    auto& r = obj.AddComponent<SpriteRenderer>(s);
-    r.sortingOrder = sortingOrder;
-    return r;
-}
-
 GameObject& SpriteChild(GameObject& parent, std::string name, const char* sprite, Vec3 local,
                         int sortingOrder, float alpha = 1, Vec2 pivot = {0.5f, 0.5f}) {
     GameObject& obj = parent.CreateChild(std::move(name));
     obj.transform().SetLocalPosition(local);
-    AddSprite(obj, sprite, sortingOrder, pivot).tint = Color::White().WithAlpha(alpha);
+    AddSprite(obj, Art(sprite), sortingOrder, pivot).tint = Color::White().WithAlpha(alpha);
     return obj;
 }
 
@@ -231,7 +223,7 @@ Mouth BuildMouth(GameObject& root) {
         // The cavity to drill: its picture is the finished filling, which comes up as the decay goes.
         GameObject& cavity = root.CreateChild("牙洞" + n);
         cavity.transform().SetPosition(kCavities[i]);
-        auto& filled = AddSprite(cavity, "补好", order::kFilled);
+        auto& filled = AddSprite(cavity, Art("补好"), order::kFilled);
         filled.tint = Color::White().WithAlpha(0);
         AddTarget(cavity, TagsManager::TAG_TOOTHHOLES, 0.42f);
         GameObject& decay = SpriteChild(cavity, "蛀斑", "蛀斑", {0, 0, 0}, order::kDecay);
@@ -276,7 +268,7 @@ Tools BuildHand(engine::Scene& scene, GameObject& trash, ParticleSystem& debris)
     GameObject& hand = scene.CreateObject("左手");
     hand.transform().SetPosition({kHandX, DentalGamesLeftHand::kDownY, 0});
     // The fingers curl round the tools' grip.
-    AddSprite(hand, "左手", order::kHand, {0.5f, 0.62f});
+    AddSprite(hand, Art("左手"), order::kHand, {0.5f, 0.62f});
     hand.AddComponent<DentalGamesLeftHand>();
     t.hand = &hand;
 
