@@ -4,6 +4,7 @@
 #include "scenes/PlaceholderScenes.h"
 #include "scenes/TestLevelScene.h"
 #include "scenes/TestMiniGameScene.h"
+#include "scenes/levels/DentalBeautyScene.h"
 #include "scenes/levels/DentistScene.h"
 #include "scenes/levels/FoodHealthScene.h"
 #include "scenes/minigames/NinjaScene.h"
@@ -24,6 +25,7 @@ void RegisterAllScenes(engine::Engine& engine) {
     RegisterFoodHealthScene(engine);
     RegisterNinjaScene(engine);
     RegisterDentistScene(engine);
+    RegisterDentalBeautyScene(engine);
     RegisterTestLevelScene(engine);
     RegisterTestMiniGameScene(engine);
     RegisterShotGameScene(engine);
