@@ -37,6 +37,7 @@ constexpr int kNoPointerLayer = engine::PhysicsWorld::kIgnoreRaycastLayer;
 namespace order {
 constexpr int kTeeth = 3;  // the teeth of steps 1 and 2, and the braces on the teeth in step 3
 constexpr int kGums = 6;   // over the teeth's roots
+constexpr int kLips = 7;   // in front of the rows' ends and the gums' sides
 constexpr int kTray = 8;
 constexpr int kOnTray = 14;  // pieces (13 or 12 once set) and braces
 constexpr int kHolder = 15;
@@ -55,11 +56,11 @@ constexpr float kLowerY = -1.0f;
 constexpr std::array<float, 3> kChippedX = {-3.0f, 0.6f, 3.0f};
 constexpr float kGapY = kLowerY + 0.4f - DentalBeautyBrokenTeeth::kBondedY;
 // The gum bands over the teeth's roots.
-constexpr Vec3 kUpperGum{0, 3.72f, 0};
-constexpr Vec3 kLowerGum{0, -1.86f, 0};
+constexpr Vec3 kUpperGum{0, 3.6f, 0};
+constexpr Vec3 kLowerGum{0, -1.7f, 0};
 // The tray waits out of view so that the pieces' places on it land at x -7 once it has slid in.
 constexpr float kTrayStartX = DentalBeautyManager::kTrayInX - DentalBeautyBrokenTeeth::kTrayShift.x;
-constexpr std::array<float, 3> kOnTrayY = {2.2f, 0.0f, -2.2f};
+constexpr std::array<float, 3> kOnTrayY = {2.4f, 0.0f, -2.4f};
 constexpr float kPieceRadius = 0.55f;
 constexpr Vec2 kPieceBox{1.08f, 0.44f};
 constexpr Vec2 kBracesBox{1.7f, 1.1f};
@@ -111,24 +112,42 @@ ParticleSystem& AddSparkle(GameObject& parent) {
     return ps;
 }
 
+/// Scene content: when the stage it sits on shows, `replaced` goes. The teeth of the first two steps stay
+/// in the mouth until the braces' stage, whose bare crooked teeth stand exactly where they stood, takes over.
+class ReplacesOnShow : public engine::Component {
+public:
+    engine::Weak<GameObject> replaced;
+
+protected:
+    void OnEnable() override {
+        if (GameObject* r = replaced.Get()) {
+            r->SetActive(false);
+        }
+    }
+};
+
 struct Filling {
     GameObject* stage = nullptr;
+    GameObject* teeth = nullptr;
     std::array<GameObject*, 3> gaps{};
     GameObject* holder = nullptr;
 };
 
-/// Steps 1 and 2: the teeth with their gaps, and the laser in its holder below the screen.
+/// Steps 1 and 2: the teeth with their gaps (which keep the pieces once set), and the stage with the laser
+/// in its holder below the screen.
 Filling BuildFilling(engine::Scene& scene) {
     Filling f;
-    GameObject& stage = scene.CreateObject("修复");
-    f.stage = &stage;
-    AddSprite(stage, "牙齿", Art("修复牙齿"), {0, (kUpperY + kLowerY) / 2, 0}, order::kTeeth);
+    GameObject& teeth =
+        AddSprite(scene, "修复牙齿", Art("修复牙齿"), {0, (kUpperY + kLowerY) / 2, 0}, order::kTeeth);
+    f.teeth = &teeth;
     for (size_t i = 0; i < kChippedX.size(); ++i) {
-        GameObject& gap = stage.CreateChild("缺口" + std::to_string(i + 1));
+        GameObject& gap = teeth.CreateChild("缺口" + std::to_string(i + 1));
         gap.transform().SetPosition({kChippedX[i], kGapY, 0});
         f.gaps[i] = &gap;
     }
 
+    GameObject& stage = scene.CreateObject("修复");
+    f.stage = &stage;
     GameObject& holder =
         AddSprite(stage, "激光架", Art("激光架"), {kHolderX, kHolderHiddenY, 0}, order::kHolder);
     f.holder = &holder;
@@ -195,8 +214,14 @@ void BuildDentalBeauty(engine::Scene& scene) {
 
     const Filling filling = BuildFilling(scene);
     const Braces braces = BuildBraces(scene);
+    // Hidden until step 3 (the level hides it too), so that it replaces the teeth only then.
+    braces.stage->SetActive(false);
+    braces.stage->AddComponent<ReplacesOnShow>().replaced = filling.teeth;
     AddSprite(scene, "上牙龈", Art("上牙龈"), kUpperGum, order::kGums);
     AddSprite(scene, "下牙龈", Art("下牙龈"), kLowerGum, order::kGums);
+    // The face again, over the teeth; drawn like the background, 1920 x 1080 over the whole view.
+    GameObject& lips = AddSprite(scene, "嘴唇", Art("嘴唇"), {0, 0, 0}, order::kLips);
+    lips.GetComponent<engine::SpriteRenderer>()->size = {17.8f, 10.0f};
 
     // The tray with the pieces, and the braces that come with it in step 3, each set on a holder of its own.
     GameObject& tray = AddSprite(scene, "托盘", Art("托盘"), {kTrayStartX, 0, 0}, order::kTray);
