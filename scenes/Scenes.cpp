@@ -4,6 +4,8 @@
 #include "scenes/PlaceholderScenes.h"
 #include "scenes/TestLevelScene.h"
 #include "scenes/TestMiniGameScene.h"
+#include "scenes/levels/BrushTeethScene.h"
+#include "scenes/levels/ColorBlockScene.h"
 #include "scenes/levels/DentalBeautyScene.h"
 #include "scenes/levels/DentistScene.h"
 #include "scenes/levels/FoodHealthScene.h"
@@ -23,9 +25,11 @@ void RegisterAllScenes(engine::Engine& engine) {
     RegisterEntranceScene(engine);
     RegisterLevelSelectScene(engine);
     RegisterFoodHealthScene(engine);
-    RegisterNinjaScene(engine);
+    RegisterBrushTeethScene(engine);
+    RegisterColorBlockScene(engine);
     RegisterDentistScene(engine);
     RegisterDentalBeautyScene(engine);
+    RegisterNinjaScene(engine);
     RegisterTestLevelScene(engine);
     RegisterTestMiniGameScene(engine);
     RegisterShotGameScene(engine);

@@ -35,6 +35,7 @@ struct ScenarioCommand {
         Move,
         Key,
         Screenshot,
+        Store,
         ExpectScene,
         ExpectActive,
         ExpectInactive,
@@ -44,7 +45,6 @@ struct ScenarioCommand {
         ExpectNoLog,
         ExpectNoMissingArt,
         Until,
-        Store,
     };
     Op op = Op::Frames;
     /// `until`: the state to wait for, as the expectation of the same name checks it.

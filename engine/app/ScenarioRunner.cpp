@@ -344,10 +344,19 @@ ScenarioRunner::Step ScenarioRunner::Begin(const ScenarioCommand& cmd) {
         case Op::ExpectInactive:
         case Op::ExpectMissing:
             return Expect(cmd);
+        case Op::Store: {
+            // What an earlier play would have left: a whole number, a number or a text.
+            if (const std::optional<int> n = ParseNumber<int>(cmd.value)) {
+                engine_.store().SetInt(cmd.text, *n);
+            } else if (const std::optional<float> f = ParseNumber<float>(cmd.value)) {
+                engine_.store().SetFloat(cmd.text, *f);
+            } else {
+                engine_.store().SetString(cmd.text, cmd.value);
+            }
+            return Step::Done;
+        }
         case Op::ExpectStored:
             return ExpectStored(cmd);
-        case Op::Store:
-            return Store(cmd);
         case Op::ExpectLog:
             return ExpectLog(cmd);
         case Op::ExpectNoLog:
@@ -503,18 +512,6 @@ ScenarioRunner::Step ScenarioRunner::ExpectStored(const ScenarioCommand& cmd) {
     std::string have = store.GetString(key);
     if (have != want) {
         return Fail(cmd, fmt::format("expected stored {} = \"{}\", it is \"{}\"", key, want, have));
-    }
-    return Step::Done;
-}
-
-ScenarioRunner::Step ScenarioRunner::Store(const ScenarioCommand& cmd) {
-    KeyValueStore& store = engine_.store();
-    if (const std::optional<int> n = ParseNumber<int>(cmd.value)) {
-        store.SetInt(cmd.text, *n);
-    } else if (const std::optional<float> f = ParseNumber<float>(cmd.value)) {
-        store.SetFloat(cmd.text, *f);
-    } else {
-        store.SetString(cmd.text, cmd.value);
     }
     return Step::Done;
 }

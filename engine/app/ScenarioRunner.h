@@ -78,7 +78,6 @@ private:
     /// Why the scene or object state `check` does not hold for `name`; none when it does.
     std::optional<std::string> Mismatch(ScenarioCommand::Op check, const std::string& name) const;
     Step ExpectStored(const ScenarioCommand& cmd);
-    Step Store(const ScenarioCommand& cmd);
     Step ExpectLog(const ScenarioCommand& cmd);
     Step ExpectNoLog(const ScenarioCommand& cmd);
     Step ExpectNoMissingArt(const ScenarioCommand& cmd);

@@ -317,17 +317,19 @@ TEST_F(ScenarioRunnerTest, StoredIntZeroAndFloatZeroAreToldApart) {
     EXPECT_EQ(Play("expect stored F = x"), Status::Failed);
 }
 
-// A scenario sets up saved progress the way the game stores it: whole numbers, numbers and text.
-TEST_F(ScenarioRunnerTest, StoreWritesWholeNumbersNumbersAndText) {
-    EXPECT_EQ(Play("store Level = 4\nstore Volume = 0.25\nstore Name = 豆丁 one\nstore Big = 99999999999\n"
-                   "expect stored Level = 4\nexpect stored Volume = 0.25\nexpect stored Name = 豆丁 one"),
+TEST_F(ScenarioRunnerTest, StoreLeavesAWholeNumberANumberOrAText) {
+    EXPECT_EQ(
+        Play("store Levelindex = 3\nstore Volume = 0.25\nstore Name = 豆丁 one\n"
+             "expect stored Levelindex = 3\nexpect stored Volume = 0.25\nexpect stored Name = 豆丁 one"),
+        Status::Finished)
+        << failure;
+    EXPECT_EQ(engine.store().GetInt("Levelindex"), 3);
+    // Too big for a whole number: kept as a number. A later store overwrites.
+    EXPECT_EQ(Play("store Big = 99999999999\nstore Levelindex = 5\nexpect stored Levelindex = 5"),
               Status::Finished)
         << failure;
-    EXPECT_EQ(engine.store().GetInt("Level"), 4);
-    EXPECT_FLOAT_EQ(engine.store().GetFloat("Volume"), 0.25f);
-    EXPECT_EQ(engine.store().GetString("Name"), "豆丁 one");
-    EXPECT_EQ(engine.store().GetInt("Big", -1), -1) << "too big for a whole number: kept as a number";
-    EXPECT_EQ(Play("store Level = 5\nframes 1\nexpect stored Level = 5"), Status::Finished) << failure;
+    EXPECT_EQ(engine.store().GetInt("Big", -1), -1);
+    EXPECT_GT(engine.store().GetFloat("Big"), 9e10f);
 }
 
 TEST_F(ScenarioRunnerTest, ExpectLogSeesLinesInOrderAndEachOnce) {

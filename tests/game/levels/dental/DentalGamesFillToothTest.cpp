@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/levels/dental/DentalGamesLeftHand.h"
 #include "tests/game/levels/dental/DentalGamesKit.h"
 
 namespace {
@@ -111,6 +112,17 @@ TEST_F(DentalGamesFillToothTest, OnlyTheStepCountsMoveTheLevelOn) {
     Send();
     Seconds(2.1);
     EXPECT_TRUE(log.Contains("结束动画：牙医游戏"));
+}
+
+// Regression: the step diagram's flag outlives scenes, and one left set by a level left mid-announcement
+// brought the drill up before the first diagram was over.
+TEST_F(DentalGamesFillToothTest, AStaleStepFlagDoesNotBringTheDrillEarly) {
+    engine.LoadSceneNow("牙医游戏");
+    StepDiagram::stepdiagrambool = true;
+    Frames(30);
+    EXPECT_NEAR(At("左手").y, DentalGamesLeftHand::kDownY, 1e-3);
+    Seconds(4);
+    EXPECT_NEAR(At("左手").y, DentalGamesLeftHand::kUpY, 1e-3) << "the drill comes after the diagram";
 }
 
 TEST_F(DentalGamesFillToothTest, LevelindexIsRaisedToFiveAndNeverLowered) {
