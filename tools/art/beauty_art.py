@@ -435,10 +435,10 @@ def gear():
 
 
 def sparkle_particle():
-    """A twinkle of the sparkle over the straightened teeth: white and pink."""
+    """A twinkle of the sparkle over the straightened teeth: golden, edged pink."""
     s = Svg(72, 72)
-    sparkle(s, 36, 36, 32, fill=WHITE, stroke=PINK_DARK, sw=4)
-    s.circle(36, 36, 7, fill=PINK_LIGHT)
+    sparkle(s, 36, 36, 32, fill=YELLOW_LIGHT, stroke=PINK_DARK, sw=4)
+    s.circle(36, 36, 7, fill=WHITE)
     return s.save(D + "闪光粒子")
 
 
