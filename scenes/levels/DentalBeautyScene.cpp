@@ -64,13 +64,16 @@ constexpr std::array<float, 3> kOnTrayY = {2.4f, 0.0f, -2.4f};
 constexpr float kPieceRadius = 0.55f;
 constexpr Vec2 kPieceBox{1.08f, 0.44f};
 constexpr Vec2 kBracesBox{1.7f, 1.1f};
-// The laser stands in its holder, its light's end 1.6 above its middle.
+// The laser stands in its holder. It is held 0.6 above its figure's middle, so that its click mark (1.5 above
+// where it is held) stands clear above its head; its light's end is 1.0 above where it is held, above the
+// top of its body's box, so that a laser laid down under a piece does not shine on it.
 constexpr float kHolderX = 5.6f;
 constexpr float kHolderHiddenY = -10.0f;
-constexpr Vec3 kLaserInHolder{0, 0.9f, 0};
-constexpr Vec2 kLaserLight{0, 1.6f};
+constexpr Vec3 kLaserInHolder{0, 1.5f, 0};
+constexpr Vec3 kLaserFigure{0, -0.6f, 0};
+constexpr Vec2 kLaserLight{0, 1.0f};
 constexpr float kLaserLightRadius = 0.3f;
-constexpr Vec2 kLaserBodyCentre{0, -0.1f};
+constexpr Vec2 kLaserBodyCentre{0, -0.7f};
 constexpr Vec2 kLaserBodySize{0.6f, 2.1f};
 // The mouth the braces go on: the middle of the front teeth.
 constexpr Vec3 kMouth{0, 0.9f, 0};
@@ -161,7 +164,9 @@ Filling BuildFilling(engine::Scene& scene) {
     light.SetOffset(kLaserLight);
     light.SetTrigger(true);
     light.SetEnabled(false);
-    AddFigure(laser.CreateChild("激光器"), "BeautyLaser", order::kLaser).Play("Static", 0);
+    GameObject& figure = laser.CreateChild("激光器");
+    figure.transform().SetLocalPosition(kLaserFigure);
+    AddFigure(figure, "BeautyLaser", order::kLaser).Play("Static", 0);
     laser.AddComponent<DentalBeautyLaser>();
     return f;
 }

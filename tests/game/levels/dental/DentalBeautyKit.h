@@ -28,8 +28,8 @@
 class DentalBeautyKit : public ::testing::Test {
 protected:
     static constexpr float kStepSeconds = 3.0f;
-    /// The laser's light ends 1.6 above its middle, where the pointer holds it.
-    static constexpr engine::Vec3 kLaserLight{0, 1.6f, 0};
+    /// The laser's light ends 1.0 above where the pointer holds it.
+    static constexpr engine::Vec3 kLaserLight{0, 1.0f, 0};
 
     DentalBeautyKit() {
         MessageCenter::ClearMsgListener();
