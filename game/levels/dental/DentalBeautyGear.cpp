@@ -4,10 +4,10 @@
 #include <string>
 
 #include "engine/anim/SkeletonFigure.h"
-#include "engine/app/ScreenPoint.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/ScreenPoint.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/MessageCenter.h"
 #include "game/core/WaitToDoSomething.h"

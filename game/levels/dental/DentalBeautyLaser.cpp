@@ -1,12 +1,12 @@
 #include "game/levels/dental/DentalBeautyLaser.h"
 
 #include "engine/anim/SkeletonFigure.h"
-#include "engine/app/ScreenPoint.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/ScreenPoint.h"
 #include "game/levels/dental/DentalGamesTools.h"
 
 void DentalBeautyLaser::Start() {

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "engine/anim/SkeletonFigure.h"
-#include "engine/app/ScreenPoint.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/ScreenPoint.h"
 #include "game/core/MessageCenter.h"
 #include "game/core/TagsManager.h"
 #include "game/levels/dental/DentalGamesTools.h"

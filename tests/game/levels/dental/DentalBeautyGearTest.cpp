@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/anim/SkeletonFigure.h"
-#include "engine/data/KeyValueStore.h"
+#include "engine/core/KeyValueStore.h"
 #include "tests/game/levels/dental/DentalBeautyKit.h"
 
 namespace {
