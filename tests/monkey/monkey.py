@@ -59,7 +59,9 @@ def write_run(path, rng, scenes, events):
             if r < 0.002 or (visited < len(order) and i > 0 and i % max(1, events // len(order)) == 0):
                 name = order[visited % len(order)] if visited < len(order) else rng.choice(scenes)
                 visited += 1
-                out.write(f"scene {name}\nframes 2\n")
+                # Hands off for a while first: a scene change the game itself has under way (a loading
+                # screen, a delayed return) would otherwise race the jump.
+                out.write(f"frames 240\nscene {name}\nframes 2\n")
                 continue
             p = point(rng, last)
             last = p
