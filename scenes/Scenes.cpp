@@ -6,6 +6,7 @@
 #include "scenes/TestMiniGameScene.h"
 #include "scenes/levels/BrushTeethScene.h"
 #include "scenes/levels/ColorBlockScene.h"
+#include "scenes/levels/DentistScene.h"
 #include "scenes/levels/FoodHealthScene.h"
 #include "scenes/minigames/NinjaScene.h"
 #include "scenes/minigames/ShotGameScene.h"
@@ -25,6 +26,7 @@ void RegisterAllScenes(engine::Engine& engine) {
     RegisterFoodHealthScene(engine);
     RegisterBrushTeethScene(engine);
     RegisterColorBlockScene(engine);
+    RegisterDentistScene(engine);
     RegisterNinjaScene(engine);
     RegisterTestLevelScene(engine);
     RegisterTestMiniGameScene(engine);

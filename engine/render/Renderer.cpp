@@ -89,7 +89,7 @@ public:
         const float bottom = std::min(dst.y, dst.y + dst.h);
         const SDL_FRect out = r_.ToOutput(left, static_cast<float>(r_.targetH_) - bottom - h, w, h);
         const SDL_FPoint centre{out.w * 0.5f, out.h * 0.5f};
-        r_.Copy(e->texture.get(), src, out, centre, -rotationDeg, dst.w < 0, dst.h < 0, tint);
+        r_.Copy(r_.textures_.Texture(*e), src, out, centre, -rotationDeg, dst.w < 0, dst.h < 0, tint);
     }
 
     void FillRect(const ScreenRect& dst, Color color) override {
@@ -710,8 +710,8 @@ void Renderer::DrawItems(const View& view) {
             }
             continue;
         }
-        Copy(it.texture->texture.get(), SDL_Rect{it.srcX, it.srcY, it.srcW, it.srcH}, out, centre, p.angle,
-             p.flipH, p.flipV, it.tint);
+        Copy(textures_.Texture(*it.texture), SDL_Rect{it.srcX, it.srcY, it.srcW, it.srcH}, out, centre,
+             p.angle, p.flipH, p.flipV, it.tint);
         ++stats_.sprites;
     }
 }
@@ -741,7 +741,7 @@ void Renderer::DrawParticles(const ParticleSystem& ps, const View& view) {
         if (sx + w < 0 || sy + h < 0 || sx > view.screenW || sy > view.screenH) {
             continue;
         }
-        Copy(e->texture.get(), src, ToOutput(sx, sy, w, h), SDL_FPoint{0, 0}, 0, false, false, c);
+        Copy(textures_.Texture(*e), src, ToOutput(sx, sy, w, h), SDL_FPoint{0, 0}, 0, false, false, c);
         ++stats_.particles;
     }
 }
@@ -752,7 +752,7 @@ void Renderer::Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& 
     const Uint8 g = ToByte(tint.g);
     const Uint8 b = ToByte(tint.b);
     const Uint8 a = ToByte(tint.a);
-    if (a == 0) {
+    if (a == 0 || texture == nullptr) {
         return;
     }
     SDL_SetTextureColorMod(texture, r, g, b);

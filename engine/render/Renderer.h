@@ -131,6 +131,8 @@ public:
 
     /// Resource paths of sprites asked for that could not be loaded (each logged once).
     const std::vector<std::string>& missingTextures() const { return textures_.missing(); }
+    /// Keeps rasterised art in `dir` between runs (the cache folder); empty keeps none.
+    void SetArtCache(std::filesystem::path dir) { textures_.SetDiskCache(std::move(dir)); }
     /// Native size of a sprite in pixels: its rect, or the whole picture; zero when it cannot be loaded.
     Vec2 SpriteSize(const Sprite& sprite);
     /// How text of `pixelSize` screen pixels wraps at `wrapWidth` (0: only at line breaks), in screen

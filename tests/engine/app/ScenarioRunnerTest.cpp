@@ -324,6 +324,12 @@ TEST_F(ScenarioRunnerTest, StoreLeavesAWholeNumberANumberOrAText) {
         Status::Finished)
         << failure;
     EXPECT_EQ(engine.store().GetInt("Levelindex"), 3);
+    // Too big for a whole number: kept as a number. A later store overwrites.
+    EXPECT_EQ(Play("store Big = 99999999999\nstore Levelindex = 5\nexpect stored Levelindex = 5"),
+              Status::Finished)
+        << failure;
+    EXPECT_EQ(engine.store().GetInt("Big", -1), -1);
+    EXPECT_GT(engine.store().GetFloat("Big"), 9e10f);
 }
 
 TEST_F(ScenarioRunnerTest, ExpectLogSeesLinesInOrderAndEachOnce) {
