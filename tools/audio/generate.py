@@ -35,7 +35,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_ROOT = os.path.dirname(os.path.dirname(HERE))
 
 # Bump when a change of the rendering below should make every clip of that kind again.
-RENDER_VERSION = {"voice": 3, "effect": 2, "music": 2}
+RENDER_VERSION = {"voice": 3, "voice_en": 1, "effect": 2, "music": 2}
 
 RATE = 22050          # the clips' sample rate
 SYNTH_RATE = 44100    # synthesis runs at this rate (sox's pluck needs 44100 or more)
@@ -44,7 +44,7 @@ MUSIC_RMS = -17.0     # music loudness (dB RMS)
 MUSIC_PEAK = -2.0     # and its highest peak (dB)
 
 # Sane lengths in seconds, per kind (checked after generation and by --check).
-LENGTH_RANGE = {"voice": (0.5, 10.0), "effect": (0.05, 3.0), "music": (20.0, 40.0)}
+LENGTH_RANGE = {"voice": (0.5, 10.0), "voice_en": (0.5, 10.0), "effect": (0.05, 3.0), "music": (20.0, 40.0)}
 
 # Speaking voices: espeak-ng variant, speed (words per minute), pitch (0-99), amplitude.
 # The speeds are calm on purpose: the listeners are small children.
@@ -78,6 +78,18 @@ CHINESE_NUMERALS = set("零一二三四五六七八九十百千万两")
 MANDARIN_VOICES = ("cmn-latn-pinyin", "cmn")
 
 FOLDERS = {"BGM", "Effect", "Voice", "Voices"}
+# Where the English reading of a voice line goes (the same name, the folder with this suffix).
+ENGLISH_SUFFIX = "English"
+
+# The English voice: Festival with the HTS voice of CMU's "slt" speaker (Debian: festival,
+# festvox-us-slt-hts), the most natural English voice Debian ships. Per speaker: a tempo (sox, pitch kept;
+# under 1 is calmer) and a pitch shift in cents for the mascot's younger sound.
+FESTIVAL_VOICE = "voice_cmu_us_slt_arctic_hts"
+ENGLISH_SPEAKERS = {
+    "narrator": {"tempo": 0.92, "pitch": 0},
+    "mascot": {"tempo": 0.95, "pitch": 250},
+    "tooth": {"tempo": 0.9, "pitch": 120},
+}
 
 # sox effects a recipe may use; anything else (in particular effects that read or write files) is refused.
 SOX_EFFECTS = {
@@ -160,6 +172,9 @@ def load_voices(path):
                 raise SourceError(f"{where}: no '=' allowed in the {column} line (caption format)")
         source = {"zh": row["zh"], "say": row.get("say") or row["zh"], "speaker": row["speaker"]}
         clips.append(Clip("voice", row["folder"], row["name"], source, where, extra=row))
+        if row["speaker"] != RECORDED:
+            english = {"en": row["en"], "speaker": row["speaker"]}
+            clips.append(Clip("voice_en", row["folder"] + ENGLISH_SUFFIX, row["name"], english, where))
     return clips
 
 
@@ -394,7 +409,8 @@ class Clip:
 
     def digest(self):
         blob = json.dumps({"kind": self.kind, "version": RENDER_VERSION[self.kind], "source": self.source,
-                           "speakers": [SPEAKERS, VOICE_WARMTH] if self.kind == "voice" else None, "rate": [RATE, SYNTH_RATE],
+                           "speakers": [SPEAKERS, VOICE_WARMTH] if self.kind == "voice" else
+                           [FESTIVAL_VOICE, ENGLISH_SPEAKERS] if self.kind == "voice_en" else None, "rate": [RATE, SYNTH_RATE],
                            "quality": OGG_QUALITY,
                            "music_level": [MUSIC_RMS, MUSIC_PEAK] if self.kind == "music" else None}, ensure_ascii=False, sort_keys=True)
         return hashlib.sha256(blob.encode("utf-8")).hexdigest()
@@ -406,6 +422,7 @@ class Tools:
         self.clipped = []
         self.mandarin = None
         self.tones = {}  # character -> tone, as espeak-ng reads it alone
+        self.text2wave = shutil.which("text2wave")
         if espeak:
             listing = run([espeak, "--voices=cmn"], capture=True).stdout
             names = set(re.findall(r"^\s*\d+\s+(\S+)", listing, re.M))
@@ -515,6 +532,24 @@ def render_voice(tools, clip, tmp, out):
         raise RuntimeError(f"{clip.where}: espeak-ng gave no speech ({seconds:.2f} s, peak {peak:.3f})")
     encode(tools, raw, out, ["silence", "1", "0.01", "0.2%", "reverse", "silence", "1", "0.01", "0.2%", "reverse",
                              "pad", "0.05", "0.2"] + VOICE_WARMTH + ["gain", "-n", "-2"])
+
+
+def render_english_voice(tools, clip, tmp, out):
+    if not tools.text2wave:
+        raise RuntimeError("text2wave (festival) not found; install festival and festvox-us-slt-hts")
+    sp = ENGLISH_SPEAKERS[clip.source["speaker"]]
+    text = os.path.join(tmp, "line.txt")
+    with open(text, "w", encoding="utf-8") as f:
+        f.write(clip.source["en"] + "\n")
+    raw = os.path.join(tmp, "raw.wav")
+    run([tools.text2wave, "-eval", f"({FESTIVAL_VOICE})", "-o", raw, text])
+    seconds, peak = sox_stat(tools, raw)
+    if seconds < 0.3 or peak < 0.05:
+        raise RuntimeError(f"{clip.where}: festival gave no speech ({seconds:.2f} s, peak {peak:.3f})")
+    pitch = (["pitch", str(sp["pitch"])] if sp["pitch"] else []) + ["tempo", "-s", _f(sp["tempo"])]
+    encode(tools, raw, out, ["silence", "1", "0.01", "0.2%", "reverse", "silence", "1", "0.01", "0.2%", "reverse",
+                             "pad", "0.05", "0.2", "gain", "-6"] + pitch + ["equalizer", "220", "1.0q", "+2",
+                             "reverb", "10", "40", "30", "100", "3", "0", "gain", "-n", "-2"])
 
 
 def loop_wrap(tools, wav, tmp, tail_seconds, name):
@@ -635,7 +670,8 @@ def render_music(tools, clip, tmp, out):
     encode(tools, looped, out, ["gain", _f(min(MUSIC_RMS - rms, MUSIC_PEAK - peak))])
 
 
-RENDER = {"voice": render_voice, "effect": render_effect, "music": render_music}
+RENDER = {"voice": render_voice, "voice_en": render_english_voice, "effect": render_effect,
+          "music": render_music}
 
 
 # ---------------------------------------------------------------------------------------------------
@@ -645,6 +681,8 @@ RENDER = {"voice": render_voice, "effect": render_effect, "music": render_music}
 def caption_text(clips, column):
     lines = []
     for clip in clips:
+        if clip.kind != "voice":
+            continue  # the English readings share the lines' captions
         value = clip.extra[column]
         if "\n" in value or "\r" in value or "=" in value:
             raise SourceError(f"{clip.where}: caption value has a line break or '='")
@@ -674,7 +712,7 @@ def main():
     ap.add_argument("--sources", default=HERE, help="folder of voices.tsv, effects.tsv and music.txt")
     ap.add_argument("--force", action="store_true", help="make every clip again")
     ap.add_argument("--check", action="store_true", help="only check the clips: present, readable, sane length")
-    ap.add_argument("--only", choices=["voice", "effect", "music"], action="append",
+    ap.add_argument("--only", choices=["voice", "voice_en", "effect", "music"], action="append",
                     help="limit making to one kind (may be repeated)")
     ap.add_argument("--jobs", type=int, default=max(1, min(8, os.cpu_count() or 1)))
     ap.add_argument("--sox", default=shutil.which("sox"))
@@ -813,9 +851,10 @@ def check(clips, audio_dir, quiet=False, captions=None):
             print(f"audio: {clip.key} lasts {seconds:.2f} s; a {clip.kind} clip lasts {lo:g} to {hi:g} s",
                   file=sys.stderr)
             bad += 1
-    counts = {k: sum(1 for c in clips if c.kind == k) for k in ("voice", "effect", "music")}
+    counts = {k: sum(1 for c in clips if c.kind == k) for k in ("voice", "voice_en", "effect", "music")}
     if not quiet or bad:
-        print(f"audio: checked {len(clips)} clips ({counts['voice']} voice, {counts['effect']} effect, "
+        print(f"audio: checked {len(clips)} clips ({counts['voice']} voice, {counts['voice_en']} English voice, "
+              f"{counts['effect']} effect, "
               f"{counts['music']} music), {total / 1e6:.2f} MB, {bad} problem(s)")
     return 1 if bad else 0
 
