@@ -9,7 +9,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
-#include "engine/data/KeyValueStore.h"
+#include "engine/core/KeyValueStore.h"
 #include "game/audio/AudioManager.h"
 #include "game/localisation/LanguageLocalization.h"
 #include "tests/game/audio/GameAudioTest.h"
