@@ -152,6 +152,7 @@ void ParticleSystem::SpawnOne(Random& random, Vec3 emitterWorld, float baseDeg) 
     p.startLifetime = std::max(0.0f, startLifetime.Pick(random));
     p.remainingLifetime = p.startLifetime;
     p.size = std::max(0.0f, startSize.Pick(random));
+    p.startSize = p.size;
     p.color = startColor;
     Vec3 at = emitterWorld;
     if (shapeRadius > 0) {
@@ -199,6 +200,10 @@ void ParticleSystem::Simulate(float seconds) {
         p.remainingLifetime -= seconds;
         if (p.remainingLifetime <= 0) {
             continue;
+        }
+        if (endSizeScale != 1 && p.startLifetime > 0) {
+            const float age = 1 - p.remainingLifetime / p.startLifetime;
+            p.size = std::max(0.0f, p.startSize * (1 + (endSizeScale - 1) * age));
         }
         const Vec3 before = p.position;
         p.velocity += g;

@@ -23,7 +23,8 @@ struct Particle {
     float remainingLifetime = 0;  // seconds; the particle dies when this reaches zero
     float startLifetime = 0;      // seconds it was born with
     Color color = Color::White();
-    float size = 0.1f;  // world units across
+    float size = 0.1f;       // world units across
+    float startSize = 0.1f;  // ... when it was born
 };
 
 /// A value picked at random between `min` and `max` for each new particle; one number sets both.
@@ -66,11 +67,12 @@ public:
     MinMax startSpeed{2};     // world units per second
     MinMax startSize{0.2f};   // world units across
     Color startColor = Color::White();
-    float direction = 90;   // degrees in the emitter's plane; 0 is +x, 90 is up
-    float spread = 0;       // full width of the cone of directions, degrees
-    float shapeRadius = 0;  // particles start anywhere within this many world units of the emitter
-    Vec2 gravity{};         // world units per second squared, in world axes
-    bool fadeOut = false;   // alpha falls linearly to zero over each particle's life
+    float direction = 90;    // degrees in the emitter's plane; 0 is +x, 90 is up
+    float spread = 0;        // full width of the cone of directions, degrees
+    float shapeRadius = 0;   // particles start anywhere within this many world units of the emitter
+    Vec2 gravity{};          // world units per second squared, in world axes
+    bool fadeOut = false;    // alpha falls linearly to zero over each particle's life
+    float endSizeScale = 1;  // size at the end of a particle's life over its start size, reached linearly
     int maxParticles = 1000;
     ParticleSpace simulationSpace = ParticleSpace::World;
 

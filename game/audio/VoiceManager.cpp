@@ -6,10 +6,13 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
+#include "game/localisation/LanguageLocalization.h"
 
 namespace {
 constexpr const char* kVoicesFolder = "Audio/Voices";
+constexpr const char* kEnglishVoicesFolder = "Audio/VoicesEnglish";
 }  // namespace
 
 void VoiceManager::Awake() {
@@ -32,6 +35,38 @@ void VoiceManager::Awake() {
             engine::Log::Warning("语音{}重名，只用第一个", name);
         }
     }
+    for (std::shared_ptr<const engine::AudioClip>& clip : engine::AudioClip::LoadAll(kEnglishVoicesFolder)) {
+        const std::string name = clip->name();
+        _englishDictionary.emplace(name, std::move(clip));
+    }
+}
+
+bool VoiceManager::EnglishVoicesOn() {
+    engine::Engine* e = engine::Engine::Current();
+    return e != nullptr && e->store().GetInt(kEnglishVoicesKey, 0) != 0;
+}
+
+void VoiceManager::SetEnglishVoices(bool on) {
+    if (engine::Engine* e = engine::Engine::Current()) {
+        e->store().SetInt(kEnglishVoicesKey, on ? 1 : 0);
+    }
+    if (VoiceManager* voices = Instance.Get()) {
+        voices->ChangeVoiceMuteState(MutedInLanguage());
+    }
+}
+
+bool VoiceManager::MutedInLanguage() {
+    return !LanguageLocalization::IsChinese && !EnglishVoicesOn();
+}
+
+std::shared_ptr<const engine::AudioClip> VoiceManager::ClipFor(const std::string& name) const {
+    if (!LanguageLocalization::IsChinese && EnglishVoicesOn()) {
+        if (auto it = _englishDictionary.find(name); it != _englishDictionary.end()) {
+            return it->second;
+        }
+    }
+    auto it = _voiceDictionary.find(name);
+    return it != _voiceDictionary.end() ? it->second : nullptr;
 }
 
 void VoiceManager::Start() {
@@ -56,27 +91,25 @@ void VoiceManager::PlayVoices(std::vector<std::string> voiceNames) {
         StopDelayCallVoices();
         return;
     }
-    auto it = _voiceDictionary.find(voiceNames[static_cast<std::size_t>(_index)]);
-    if (it == _voiceDictionary.end()) {
+    const std::string started = voiceNames[static_cast<std::size_t>(_index)];
+    const std::shared_ptr<const engine::AudioClip> clip = ClipFor(started);
+    if (clip == nullptr) {
         return;
     }
-    const std::shared_ptr<const engine::AudioClip> clip = it->second;
     if (engine::AudioSource* source = _voiceSource.Get()) {
         source->SetClip(clip);
         source->Play();
     }
     IsFinishEffect = false;
-    const std::string started = it->first;
     StartRoutine(NextVoice(std::move(voiceNames), clip->length()));
     NotifyVoiceStarted(started);
 }
 
 std::shared_ptr<const engine::AudioClip> VoiceManager::PlayVoices(const std::string& voiceName) {
-    auto it = _voiceDictionary.find(voiceName);
-    if (it == _voiceDictionary.end()) {
+    const std::shared_ptr<const engine::AudioClip> clip = ClipFor(voiceName);
+    if (clip == nullptr) {
         return nullptr;
     }
-    const std::shared_ptr<const engine::AudioClip> clip = it->second;
     if (engine::AudioSource* source = _voiceSource.Get()) {
         source->SetClip(clip);
         source->Play();

@@ -52,6 +52,15 @@ public:
     /// not act on it.
     void ChangeVoiceMuteState(bool state);
 
+    /// The settings' "English voices" switch, stored under kEnglishVoicesKey (off unless set): while on, an
+    /// English run plays the English reading of each line (Audio/VoicesEnglish, same names) instead of
+    /// leaving the voice muted. Setting it brings the voice's mute in line with the current language.
+    static constexpr const char* kEnglishVoicesKey = "EnglishVoices";
+    static bool EnglishVoicesOn();
+    static void SetEnglishVoices(bool on);
+    /// Whether the voice is muted in the current language: English, unless the English voices are on.
+    static bool MutedInLanguage();
+
     /// Called with the voice name each time a line starts (both forms), after it started. For captions:
     /// an observer that throws is logged and skipped, and the player goes on as if it were not there.
     using VoiceObserver = std::function<void(const std::string& voiceName)>;
@@ -82,6 +91,10 @@ private:
     void NotifyStopped();
 
     std::map<std::string, std::shared_ptr<const engine::AudioClip>, std::less<>> _voiceDictionary;
+    std::map<std::string, std::shared_ptr<const engine::AudioClip>, std::less<>> _englishDictionary;
+    /// The clip to play for a line: its English reading in an English run with the English voices on (when
+    /// it has one), the Mandarin line otherwise; nullptr for an unknown name.
+    std::shared_ptr<const engine::AudioClip> ClipFor(const std::string& name) const;
     engine::Weak<engine::AudioSource> _voiceSource;
     std::int32_t _index = 0;
     std::vector<std::pair<int, VoiceObserver>> observers_;

@@ -20,6 +20,6 @@ void EntranceItemLangMgr::Start() {
     ShowAll(CNItems, chinese);
     ShowAll(ENGItems, !chinese);
     if (VoiceManager* voices = VoiceManager::Instance.Get()) {
-        voices->ChangeVoiceMuteState(!chinese);
+        voices->ChangeVoiceMuteState(VoiceManager::MutedInLanguage());
     }
 }

@@ -58,10 +58,21 @@ void LevelManager::Start() {
             newest->Play("Unlock", 1);
         }
     }
-    for (int k = 0; k < n; ++k) {
+    for (int k = 0; k < kLevels; ++k) {
         if (engine::Button* button = _btnLv[static_cast<size_t>(k)].Get()) {
-            button->onClick.Add([this, k] { OnLevelTapped(k); });
+            if (k < n) {
+                button->onClick.Add([this, k] { OnLevelTapped(k); });
+            } else {
+                button->onClick.Add([this, k] { OnLockedTapped(k); });
+            }
         }
+    }
+}
+
+void LevelManager::OnLockedTapped(int position) {
+    // Only the padlock answers: a closed level neither opens nor sounds.
+    if (engine::SkeletonFigure* figure = Leve[static_cast<size_t>(position)].Get()) {
+        figure->Play(kLockedAnimation, 1);
     }
 }
 

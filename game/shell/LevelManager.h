@@ -16,6 +16,8 @@ class LevelManager : public engine::Component {
 public:
     static constexpr int kLevels = 5;
     static constexpr const char* kLevelindexKey = "Levelindex";
+    /// A closed level's answer to a tap: its padlock wiggles, once.
+    static constexpr const char* kLockedAnimation = "Locked";
 
     /// The stored counter, read before the first frame.
     std::int32_t Levelindex = 0;
@@ -39,6 +41,7 @@ protected:
 private:
     void OnAddLevelindex(const MessageEntity* msg);
     void OnLevelTapped(int position);
+    void OnLockedTapped(int position);
 
     int OpenLevels() const;
 };

@@ -105,6 +105,7 @@ ParticleSystem& AddSparkles(GameObject& obj) {
     ps.bursts = {{0, 24}, {0.5f, 24}};
     ps.duration = 1;
     ps.gravity = {0, -2};
+    ps.endSizeScale = 1.4f;  // each twinkle swells as it fades
     ps.playOnAwake = false;
     return ps;
 }
@@ -205,9 +206,11 @@ GameObject& BuildHotMouth(GameObject& stage) {
         flame.shapeRadius = 0.35f;
         GameObject& smoke = fire.CreateChild("烟");
         smoke.transform().SetLocalPosition({0, 0.9f, 0});
+        // Soft puffs that swell as they rise and fade: a plume, not a stack of discs.
         AddParticles(
             smoke,
-            {"烟雾粒子", 6, {1.2f, 1.6f}, {0.8f, 1.2f}, {1}, 90, 30, Color::White().WithAlpha(0.8f), 16});
+            {"烟雾粒子", 6, {1.2f, 1.6f}, {0.8f, 1.2f}, {1}, 90, 30, Color::White().WithAlpha(0.8f), 16})
+            .endSizeScale = 1.8f;
         fire.AddComponent<FoodHealthFire>();
     }
 
@@ -217,6 +220,7 @@ GameObject& BuildHotMouth(GameObject& stage) {
     mist.transform().SetLocalPosition({-0.97f, 1.05f, 0});
     auto& spray =
         AddParticles(mist, {"雾粒子", 60, {0.55f}, {5, 6}, {0.5f, 0.9f}, 165, 20, Color::White(), 22});
+    spray.endSizeScale = 1.8f;  // the mist spreads as it flies
     spray.playOnAwake = false;
     spray.collisions = true;
     spray.collisionLayerMask = 1 << kNoPointerLayer;
@@ -302,10 +306,18 @@ GameObject& BuildColdMouth(GameObject& stage) {
     magnifier.sunlight = &sun.gameObject();
     magnifier.quiltJigsaw = &puzzle;
     magnifier._points = &spots;
+    // The tap mark the lens shows over a hidden thing is spawned by the hint root.
+    if (GameObject* tips = cold.engine().Instantiate(hintprefabs::kTipsTouch)) {
+        tips->SetName(hintprefabs::kTipsTouch);
+    }
 
     cold.SetActive(false);
     return cold;
 }
+
+// The done tick on a choice card (card pixels from its centre); the card's words start 11 px right of it.
+constexpr float kTickX = -44;
+constexpr float kTickSize = 96;
 
 GameObject& BuildPanel(engine::Scene& scene, GameObject& backdrop, GameObject& cold, GameObject& hot,
                        SkeletonFigure& tooth) {
@@ -323,11 +335,13 @@ GameObject& BuildPanel(engine::Scene& scene, GameObject& backdrop, GameObject& c
         const std::string sprite = std::string(LanguageLocalization::CNSprite) + "/UI/" + card.name;
         auto& image = rt.gameObject().AddComponent<engine::Image>(engine::Sprite{sprite});
         auto& button = rt.gameObject().AddComponent<engine::Button>();
-        button.colors.disabled = Color::Rgb(0xb0, 0xb8, 0xc4, 0xcc);  // greyed, still readable
+        // Greyed but opaque: the mouth behind must not show through a finished card.
+        button.colors.disabled = Color::Rgb(0xb0, 0xb8, 0xc4);
         pictures._imgs.emplace_back(&image);
+        // The tick sits on the food's picture (the round window at the card's left), clear of the words.
         engine::RectTransform& tick = engine::CreateUIChild(rt.gameObject(), "完成勾");
-        tick.SetAnchoredPosition({150, 85});
-        tick.SetSizeDelta({110, 110});
+        tick.SetAnchoredPosition({kTickX, -40});
+        tick.SetSizeDelta({kTickSize, kTickSize});
         tick.gameObject().AddComponent<engine::Image>(engine::Sprite{Art("完成勾")}).raycastTarget = false;
         tick.gameObject().SetActive(false);
         auto& done = rt.gameObject().AddComponent<DoneBadge>();

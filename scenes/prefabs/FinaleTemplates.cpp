@@ -15,6 +15,7 @@
 #include "scenes/SceneKit.h"
 #include "scenes/prefabs/FinaleCharacters.h"
 #include "scenes/prefabs/FinaleFigureImage.h"
+#include "scenes/prefabs/OutlinedTitle.h"
 
 namespace {
 
@@ -92,6 +93,7 @@ void BuildFinale(engine::GameObject& root, const FinaleTemplate& t) {
     engine::Image& ribbon = AddImage(root, "标题横幅", "Sprite/Finale/标题横幅", {0, 370}, {1240, 320});
     engine::Text& title = AddLabel(root, "标题", FinaleTitle(t.levelKey), 100, {0, 375}, {1000, 150});
     title.SetColor(palette::kInk.WithAlpha(0));
+    OutlinedTitle::Apply(title);
     title.gameObject().SetActive(false);  // the finale shows it and fades it in
 
     engine::RectTransform& skipRt = UIChild(root, "跳过", {-130, -80}, {230, 120});

@@ -17,24 +17,27 @@ namespace {
 /// Above the level's own canvases; the finale (100) covers it.
 constexpr int kFrameSortOrder = 50;
 
-/// Pale tints that read well on the white tintable art (assets/Sprite/ART.md).
+/// The finale's banner, rays and stage are white with pale grey shading (assets/Sprite/ART.md): a tint gives
+/// the white parts its colour and the grey parts a deeper shade of it. Clear mid tones that keep the
+/// white title in its ink outline readable; no yellow, whose shade turns olive.
 const std::vector<engine::Color>& FinaleColors() {
     static const std::vector<engine::Color> colors = {
-        engine::Color::Rgb(0xff, 0xe0, 0x8a),  // butter yellow
-        engine::Color::Rgb(0xff, 0xc0, 0xd6),  // candy pink
-        engine::Color::Rgb(0xbf, 0xe6, 0xff),  // sky blue
-        engine::Color::Rgb(0xb8, 0xf0, 0xc0),  // mint
-        engine::Color::Rgb(0xe0, 0xd0, 0xff),  // lilac
+        engine::Color::Rgb(0xff, 0x9e, 0xc4),  // candy pink
+        engine::Color::Rgb(0x8f, 0xd3, 0xff),  // sky blue
+        engine::Color::Rgb(0x8f, 0xe3, 0xb0),  // mint
+        engine::Color::Rgb(0xc7, 0xb0, 0xff),  // lilac
+        engine::Color::Rgb(0xff, 0xb3, 0x8a),  // peach
     };
     return colors;
 }
 
+/// The skip button: the same family, lighter, so that the dark arrows on it stay clear.
 const std::vector<engine::Color>& SkipColors() {
     static const std::vector<engine::Color> colors = {
-        engine::Color::Rgb(0xff, 0xe0, 0x8a),
-        engine::Color::Rgb(0xff, 0xc0, 0xd6),
+        engine::Color::Rgb(0xff, 0xc4, 0xdc),
         engine::Color::Rgb(0xbf, 0xe6, 0xff),
-        engine::Color::Rgb(0xb8, 0xf0, 0xc0),
+        engine::Color::Rgb(0xb8, 0xf0, 0xcc),
+        engine::Color::Rgb(0xdc, 0xd0, 0xff),
     };
     return colors;
 }

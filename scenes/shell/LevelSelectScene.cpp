@@ -31,9 +31,17 @@ constexpr LevelButton kLevels[LevelManager::kLevels] = {
     {"Figures/LevelBeauty", {5.6f, -1.9f}},
 };
 
+/// Where 豆丁 stands: on the road between the first and the third level's name plates, below the second
+/// level, wholly on screen and clear of every plate and badge. Drawn a little smaller than on the
+/// entrance (about 2.6 units from hand to hand) so that he fits the gap, and tall enough that the top of
+/// him rises above the height from which a tap greets.
+constexpr engine::Vec3 kMascotFeet{-2.8f, -3.85f, 0};
+constexpr float kMascotScale = 0.8f;
+
 void AddMascot(engine::Scene& scene) {
     engine::GameObject& mascot = scene.CreateObject("豆丁");
-    mascot.transform().SetPosition({-7.7f, -4.25f, 0});
+    mascot.transform().SetPosition(kMascotFeet);
+    mascot.transform().SetLocalScale({kMascotScale, kMascotScale, 1});
     // Feet at the origin, about 1.8 units wide and 2.5 tall: the collider covers the body.
     mascot.AddComponent<engine::BoxCollider2D>(engine::Vec2{1.8f, 2.5f}).SetOffset({0, 1.25f});
     mascot.AddComponent<LeveManagerPlayer>();

@@ -15,6 +15,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/SpreadUI.h"
+#include "game/audio/VoiceManager.h"
 #include "game/localisation/LanguageLocalization.h"
 #include "game/localisation/LanguageMgr.h"
 #include "game/localisation/UI_LanguageMgr.h"
@@ -82,30 +83,43 @@ void AddSettingsPanel(engine::Scene& scene, engine::GameObject& buttonParent, en
         engine::Weak<engine::Toggle>* field;
         void (SpreadUI::*handler)();
     };
+    // Five switches side by side, a little smaller than drawn so that they fit the board.
+    constexpr float kStep = 215;
+    constexpr float kToggleScale = 0.82f;
     const Channel channels[] = {
-        {"音乐", "音乐", -390, &settings.togBGM, &SpreadUI::OnClickBGM},
-        {"音效", "音效", -130, &settings.togEffect, &SpreadUI::OnClickEffect},
-        {"语音", "语音", 130, &settings.togVoice, &SpreadUI::OnClickVoice},
+        {"音乐", "音乐", -2 * kStep, &settings.togBGM, &SpreadUI::OnClickBGM},
+        {"音效", "音效", -kStep, &settings.togEffect, &SpreadUI::OnClickEffect},
+        {"语音", "语音", 0, &settings.togVoice, &SpreadUI::OnClickVoice},
     };
     for (const Channel& c : channels) {
         const std::string off = std::string("Sprite/Panels/") + c.name + "关";
         const std::string on = std::string("Sprite/Panels/") + c.name + "开";
-        engine::Toggle& toggle = AddImageToggle(panel, std::string("tog") + c.name, off, on, {c.x, 20});
+        engine::Toggle& toggle =
+            AddImageToggle(panel, std::string("tog") + c.name, off, on, {c.x, 20}, kToggleScale);
         toggle.SetIsOnWithoutNotify(true);  // the switches start on; SpreadUI brings them in line
         *c.field = &toggle;
         auto handler = c.handler;
         toggle.onValueChanged.Add([&settings, handler](bool) { (settings.*handler)(); });
-        AddLanguageImage(panel, c.label, {c.x, -140}, 1, pictures);
+        AddLanguageImage(panel, c.label, {c.x, -120}, kToggleScale, pictures);
     }
     // Captions: a switch of their own, stored by the captions.
-    engine::Toggle& captions =
-        AddImageToggle(panel, "tog字幕", "Sprite/Panels/字幕关", "Sprite/Panels/字幕开", {390, 20});
+    engine::Toggle& captions = AddImageToggle(panel, "tog字幕", "Sprite/Panels/字幕关",
+                                              "Sprite/Panels/字幕开", {kStep, 20}, kToggleScale);
     captions.SetIsOnWithoutNotify(VoiceCaptions::IsOn());
     captions.onValueChanged.Add([](bool on) {
         VoiceCaptions::SetOn(on);
         AudioManager::Instance().PlayEffect("按钮");
     });
-    AddLanguageImage(panel, "字幕", {390, -140}, 1, pictures);
+    AddLanguageImage(panel, "字幕", {kStep, -120}, kToggleScale, pictures);
+    // English voices: the English reading of the lines in an English run, stored by the voice player.
+    engine::Toggle& english = AddImageToggle(panel, "tog英语语音", "Sprite/Panels/英语语音关",
+                                             "Sprite/Panels/英语语音开", {2 * kStep, 20}, kToggleScale);
+    english.SetIsOnWithoutNotify(VoiceManager::EnglishVoicesOn());
+    english.onValueChanged.Add([](bool on) {
+        VoiceManager::SetEnglishVoices(on);
+        AudioManager::Instance().PlayEffect("按钮");
+    });
+    AddLanguageImage(panel, "英语语音", {2 * kStep, -120}, kToggleScale, pictures);
     AddImageButton(panel, "关闭", "Sprite/Panels/关闭", {520, 270},
                    [&settings, &panel] { settings.Close(panel); });
     panel.SetActive(false);

@@ -428,24 +428,41 @@ def flame_particle():
     return s.save(F + "火焰粒子")
 
 
+def soft_disc(s, cx, cy, r, colour, opacity, gid):
+    """A round puff whose edge melts away: a radial gradient from `opacity` at the centre to clear."""
+    s.raw(f'<defs><radialGradient id="{gid}" cx="{num(cx)}" cy="{num(cy)}" r="{num(r)}" '
+          f'gradientUnits="userSpaceOnUse">'
+          f'<stop offset="0" stop-color="{colour}" stop-opacity="{opacity}"/>'
+          f'<stop offset="0.55" stop-color="{colour}" stop-opacity="{opacity * 0.6:.3f}"/>'
+          f'<stop offset="1" stop-color="{colour}" stop-opacity="0"/></radialGradient></defs>')
+    s.circle(cx, cy, r, fill=f"url(#{gid})")
+
+
 def smoke_particle():
-    s = Svg(120, 110)
-    s.path(blob(60, 58, 50, 42, 9, 0.1, 0.5), fill="#aab6c4", stroke="#7d8a9c", sw=6)
-    s.path(blob(52, 50, 30, 22, 8, 0.08, 1.1), fill="#c9d3df")
+    # A soft grey puff; the system grows it and fades it out, so many of them make a rising plume.
+    s = Svg(128, 128)
+    soft_disc(s, 64, 64, 62, "#9aa6b6", 0.85, "smoke")
+    soft_disc(s, 54, 54, 34, "#d5dce6", 0.6, "smokelight")
     return s.save(F + "烟雾粒子")
 
 
 def mist_particle():
-    s = Svg(100, 100)
-    s.path(blob(50, 50, 42, 40, 9, 0.09, 0.2), fill=WHITE, stroke="#8fc8ee", sw=6)
-    s.path(blob(42, 42, 20, 16, 8, 0.06, 0.9), fill=SKY_LIGHT)
+    s = Svg(128, 128)
+    soft_disc(s, 64, 64, 62, "#cfeaff", 0.9, "mist")
+    soft_disc(s, 64, 64, 30, WHITE, 0.9, "mistcore")
     return s.save(F + "雾粒子")
 
 
 def sparkle_particle():
-    s = Svg(64, 64)
-    sparkle(s, 32, 32, 28, fill=YELLOW, stroke=INK, sw=5)
-    s.circle(32, 32, 4, fill=WHITE)
+    # A warm glow with a slim four-pointed twinkle in it.
+    s = Svg(96, 96)
+    soft_disc(s, 48, 48, 46, "#fff1b8", 0.85, "glow")
+    pts = []
+    for i in range(8):
+        a = math.radians(i * 45 - 90)
+        r = 40 if i % 2 == 0 else 7
+        pts.append((48 + r * math.cos(a), 48 + r * math.sin(a)))
+    s.polygon(pts, fill=WHITE, fill_opacity="0.95")
     return s.save(F + "闪光粒子")
 
 

@@ -302,11 +302,13 @@ def tooth_pics():
     s.rect(18, 10, 52, 30, rx=12, fill=WHITE, stroke=INK, sw=6.5)
     s.path("M20 25 L68 25 M31 12 L31 38 M44 11 L44 39 M57 12 L57 38", stroke=INK, sw=4)
     out.append(s.save(FT + "mouth_chatter"))
+    # hot and hurting: an open mouth arched upwards with its corners pulled down (a pained "aah", never a
+    # smile), the tongue hanging out over the lower lip
     s = Svg(88, 58)
-    dm = "M20 10 Q44 15 68 10 C68 30, 57 36, 44 36 C31 36, 20 30, 20 10 Z"
+    dm = "M18 36 C20 18, 32 10, 44 10 C56 10, 68 18, 70 36 Q56 30 44 30 Q32 30 18 36 Z"
     s.path(dm, fill="#c8385a")
-    s.path("M32 26 L56 26 L56 42 C56 52, 32 52, 32 42 Z", fill="#ff8a9c", stroke=INK, sw=5)
-    s.path("M44 30 L44 42", stroke="#e0567a", sw=3)
+    s.path("M33 30 L55 30 L55 42 C55 52, 33 52, 33 42 Z", fill="#ff8a9c", stroke=INK, sw=5)
+    s.path("M44 33 L44 43", stroke="#e0567a", sw=3)
     s.path(dm, stroke=INK, sw=7)
     out.append(s.save(FT + "mouth_hot"))
     s = Svg(70, 26)

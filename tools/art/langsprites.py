@@ -123,12 +123,19 @@ def build(reg):
               ("牙齿美容", "Bright Smile")]
     plate_colors = [(GRASS, GRASS_DARK), (SKY_DEEP, BLUE_DARK), (ORANGE, ORANGE_DARK), (PURPLE, PURPLE_DARK),
                     (PINK, PINK_DARK)]
+    # The names stand side by side on the road: one letter size for all of a language, the size at which
+    # the longest fits its plate.
+    font = text2path.Font.get()
+    plate_room = 320 - 80
+    label_size = {lang: min([52.0] + [52.0 * plate_room / font.advance(name[k], 52) for name in levels])
+                  for k, lang in ((0, "cn"), (1, "en"))}
     for i, ((cn, en), (face, dark)) in enumerate(zip(levels, plate_colors), 1):
         def draw(s, lang, cn=cn, en=en, face=face, dark=dark):
             shadowed_rect(s, 8, 8, s.w - 16, s.h - 24, 40, WHITE, dark, None, drop=8)
             s.rect(22, 20, 14, s.h - 48, rx=7, fill=face)
             s.rect(s.w - 36, 20, 14, s.h - 48, rx=7, fill=face)
-            words(s, cn if lang == "cn" else en, s.w / 2, 68, 52, s.w - 80, fill=INK, outline=None)
+            size = label_size[lang]
+            words(s, cn if lang == "cn" else en, s.w / 2, 50 + size * 0.35, size, s.w - 80, fill=INK, outline=None)
         pair(reg, f"关卡名{i}", f"level selection: the name plate under level button {i} ({cn} / {en})", draw, 320, 100)
 
     games = [("忍者", "Ninja", "忍者小游戏"), ("字母投篮", "ABC Hoops", "投篮游戏"), ("投篮", "Hoop Shot", "ShotGame")]

@@ -275,7 +275,8 @@ def level_figure(k, fig_name, key, what):
     f = Figure(fig_name, f"Level button {k} of the level selection: {what}.\n"
                "The origin is the centre of the round badge (about 2.4 units across).\n"
                "Rest pose: the closed look (grey, with a padlock). \"Idle\": the open look, breathing, loops.\n"
-               "\"Unlock\": the padlock shakes, springs open and drops away, the badge pops into colour; once.")
+               "\"Unlock\": the padlock shakes, springs open and drops away, the badge pops into colour; once.\n"
+               "\"Locked\": the padlock wiggles when a closed level is tapped; once.")
     f.bone("root")
     f.bone("rays", "root")
     f.bone("badge", "root")
@@ -308,6 +309,11 @@ def level_figure(k, fig_name, key, what):
     a.rotate("icon", (0, -5, "smooth"), (1.0, 5, "smooth"), (2.0, -5))
     a.translate("num", (0, 0, 0, "smooth"), (0.5, 0, 0.06, "smooth"), (1.0, 0, 0, "smooth"), (1.5, 0, 0.06, "smooth"),
                 (2.0, 0, 0))
+
+    a = f.anim("Locked", 0.6, 1, "closed and tapped: the padlock wiggles on its hook and settles; once")
+    a.rotate("lock", (0, 0, "smooth"), (0.1, -16, "smooth"), (0.2, 14, "smooth"), (0.3, -10, "smooth"),
+             (0.4, 6, "smooth"), (0.5, -2, "smooth"), (0.6, 0))
+    a.translate("lock", (0, 0, 0, "smooth"), (0.1, 0, 0.06, "smooth"), (0.3, 0, 0, "smooth"), (0.6, 0, 0))
 
     a = f.anim("Unlock", 1.6, 1, "the padlock shakes (0-0.5 s), springs open, drops away; the badge pops open at 0.78 s")
     for p in ("badge", "icon", "num"):

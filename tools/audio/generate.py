@@ -2,7 +2,7 @@
 """Makes the game's sound clips and caption tables from the text sources beside this file.
 
 Sources (tools/audio/):
-  voices.tsv   voice lines: spoken in Mandarin by espeak-ng
+  voices.tsv   voice lines: spoken in Mandarin by espeak-ng (speaker "recorded": a recording, kept)
   effects.tsv  sound effects: sox synthesis recipes
   music.txt    music loops: note lists rendered with sox
 
@@ -35,7 +35,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_ROOT = os.path.dirname(os.path.dirname(HERE))
 
 # Bump when a change of the rendering below should make every clip of that kind again.
-RENDER_VERSION = {"voice": 1, "effect": 2, "music": 2}
+RENDER_VERSION = {"voice": 3, "voice_en": 1, "effect": 2, "music": 2}
 
 RATE = 22050          # the clips' sample rate
 SYNTH_RATE = 44100    # synthesis runs at this rate (sox's pluck needs 44100 or more)
@@ -44,20 +44,52 @@ MUSIC_RMS = -17.0     # music loudness (dB RMS)
 MUSIC_PEAK = -2.0     # and its highest peak (dB)
 
 # Sane lengths in seconds, per kind (checked after generation and by --check).
-LENGTH_RANGE = {"voice": (0.5, 8.0), "effect": (0.05, 3.0), "music": (20.0, 40.0)}
+LENGTH_RANGE = {"voice": (0.5, 10.0), "voice_en": (0.5, 10.0), "effect": (0.05, 3.0), "music": (20.0, 40.0)}
 
 # Speaking voices: espeak-ng variant, speed (words per minute), pitch (0-99), amplitude.
+# The speeds are calm on purpose: the listeners are small children.
 SPEAKERS = {
-    "narrator": {"variant": "f3", "speed": 150, "pitch": 55, "amplitude": 120},
-    "mascot": {"variant": "f4", "speed": 155, "pitch": 78, "amplitude": 120},
-    "tooth": {"variant": "f2", "speed": 140, "pitch": 66, "amplitude": 120},
+    "narrator": {"variant": "f3", "speed": 132, "pitch": 55, "amplitude": 120},
+    "mascot": {"variant": "f4", "speed": 138, "pitch": 78, "amplitude": 120},
+    "tooth": {"variant": "f2", "speed": 126, "pitch": 66, "amplitude": 120},
 }
+
+# The speaker of a line read by a person: its clip in assets/Audio is a recording, never made again.
+RECORDED = "recorded"
+
+# The sox treatment of every Mandarin line after the synthesiser: rumble off, some body in the low mids,
+# the buzzy top of the formant synthesis taken down, a gentle level-evening compander and a small, dry
+# room, so that the voice sounds warmer and less like a machine. Applied after the silence is trimmed.
+VOICE_WARMTH = [
+    "gain", "-6", "highpass", "80", "equalizer", "220", "1.0q", "+3", "equalizer", "3200", "1.5q", "-3",
+    "treble", "-5", "5000", "lowpass", "7000",
+    "compand", "0.01,0.25", "6:-70,-60,-40,-30,-20,-16,0,-10", "-3", "-90", "0.05",
+    "reverb", "12", "40", "35", "100", "4", "0",
+]
+
+# Tone numbers of espeak-ng's Mandarin tone marks (in its -x phoneme output); the others are light.
+ESPEAK_TONES = {"55": 1, "35": 2, "214": 3, "21": 3, "51": 4}
+# Characters espeak-ng reads light that carry a fourth tone underneath (一个 is yí ge).
+UNDERLYING_TONE = {"个": 4}
+CHINESE_NUMERALS = set("零一二三四五六七八九十百千万两")
 
 # Mandarin voices, best first: "cmn-latn-pinyin" reads the dictionary's pinyin as pinyin; the plain
 # "cmn" of some espeak-ng releases reads it as English letters and digits.
 MANDARIN_VOICES = ("cmn-latn-pinyin", "cmn")
 
 FOLDERS = {"BGM", "Effect", "Voice", "Voices"}
+# Where the English reading of a voice line goes (the same name, the folder with this suffix).
+ENGLISH_SUFFIX = "English"
+
+# The English voice: Festival with the HTS voice of CMU's "slt" speaker (Debian: festival,
+# festvox-us-slt-hts), the most natural English voice Debian ships. Per speaker: a tempo (sox, pitch kept;
+# under 1 is calmer) and a pitch shift in cents for the mascot's younger sound.
+FESTIVAL_VOICE = "voice_cmu_us_slt_arctic_hts"
+ENGLISH_SPEAKERS = {
+    "narrator": {"tempo": 0.92, "pitch": 0},
+    "mascot": {"tempo": 0.95, "pitch": 250},
+    "tooth": {"tempo": 0.9, "pitch": 120},
+}
 
 # sox effects a recipe may use; anything else (in particular effects that read or write files) is refused.
 SOX_EFFECTS = {
@@ -133,13 +165,16 @@ def load_voices(path):
         where = row["_where"]
         check_name(row["name"], where)
         check_folder(row["folder"], where)
-        if row["speaker"] not in SPEAKERS:
-            raise SourceError(f"{where}: speaker must be one of {sorted(SPEAKERS)}")
+        if row["speaker"] not in SPEAKERS and row["speaker"] != RECORDED:
+            raise SourceError(f"{where}: speaker must be one of {sorted(SPEAKERS) + [RECORDED]}")
         for column in ("zh", "en"):
             if "=" in row[column]:
                 raise SourceError(f"{where}: no '=' allowed in the {column} line (caption format)")
         source = {"zh": row["zh"], "say": row.get("say") or row["zh"], "speaker": row["speaker"]}
         clips.append(Clip("voice", row["folder"], row["name"], source, where, extra=row))
+        if row["speaker"] != RECORDED:
+            english = {"en": row["en"], "speaker": row["speaker"]}
+            clips.append(Clip("voice_en", row["folder"] + ENGLISH_SUFFIX, row["name"], english, where))
     return clips
 
 
@@ -374,7 +409,8 @@ class Clip:
 
     def digest(self):
         blob = json.dumps({"kind": self.kind, "version": RENDER_VERSION[self.kind], "source": self.source,
-                           "speakers": SPEAKERS if self.kind == "voice" else None, "rate": [RATE, SYNTH_RATE],
+                           "speakers": [SPEAKERS, VOICE_WARMTH] if self.kind == "voice" else
+                           [FESTIVAL_VOICE, ENGLISH_SPEAKERS] if self.kind == "voice_en" else None, "rate": [RATE, SYNTH_RATE],
                            "quality": OGG_QUALITY,
                            "music_level": [MUSIC_RMS, MUSIC_PEAK] if self.kind == "music" else None}, ensure_ascii=False, sort_keys=True)
         return hashlib.sha256(blob.encode("utf-8")).hexdigest()
@@ -385,6 +421,8 @@ class Tools:
         self.sox, self.espeak = sox, espeak
         self.clipped = []
         self.mandarin = None
+        self.tones = {}  # character -> tone, as espeak-ng reads it alone
+        self.text2wave = shutil.which("text2wave")
         if espeak:
             listing = run([espeak, "--voices=cmn"], capture=True).stdout
             names = set(re.findall(r"^\s*\d+\s+(\S+)", listing, re.M))
@@ -435,12 +473,54 @@ def encode(tools, wav, out, extra=()):
     tools.sox_run([wav, "-r", str(RATE), "-c", "1", "-C", OGG_QUALITY, "--comment", "", out] + list(extra))
 
 
+def is_han(ch):
+    return "\u4e00" <= ch <= "\u9fff"
+
+
+def tone_sandhi(text, tone_of):
+    """The tones of 一 and 不 in context, which espeak-ng leaves at their citation tones (yī, bù):
+    一 becomes yí before a fourth tone and yì before the others, stays yī counting (第一, 十一, 一二)
+    and at the end of a phrase, and is light between a doubled verb (点一点); 不 becomes bú before a
+    fourth tone. The changed ones are written in tone-numbered pinyin, which the Mandarin voice reads."""
+    out = []
+    for i, ch in enumerate(text):
+        if ch not in "一不":
+            out.append(ch)
+            continue
+        prev = text[i - 1] if i > 0 else ""
+        nxt = text[i + 1] if i + 1 < len(text) else ""
+        if not is_han(nxt):
+            out.append(ch)  # the end of a phrase: citation tone
+            continue
+        if ch == "一":
+            if prev in CHINESE_NUMERALS or prev == "第" or nxt in CHINESE_NUMERALS:
+                out.append(ch)
+            elif prev == nxt:
+                out.append("yi5")
+            else:
+                tone = UNDERLYING_TONE.get(nxt) or tone_of(nxt)
+                out.append("yi2" if tone == 4 else "yi4" if tone in (1, 2, 3) else ch)
+        else:
+            tone = UNDERLYING_TONE.get(nxt) or tone_of(nxt)
+            out.append("bu2" if tone == 4 else ch)
+    return "".join(out)
+
+
+def espeak_tone(tools, voice, ch):
+    """The tone espeak-ng gives a character on its own: 1 to 4, or 0 when light or unknown."""
+    if ch not in tools.tones:
+        phonemes = run([tools.espeak, "-q", "-x", "-v", voice, "--stdin"], capture=True, stdin=ch).stdout
+        marks = re.findall(r"([0-9]{2,3})[A-Za-z@]*_", phonemes)  # the tone follows the vowel: j'iA51N_
+        tools.tones[ch] = ESPEAK_TONES.get(marks[0], 0) if marks else 0
+    return tools.tones[ch]
+
+
 def render_voice(tools, clip, tmp, out):
     if not tools.mandarin:
         raise RuntimeError("espeak-ng has no Mandarin voice (cmn)")
     sp = SPEAKERS[clip.source["speaker"]]
     voice = f"{tools.mandarin}+{sp['variant']}"
-    text = clip.source["say"]
+    text = tone_sandhi(clip.source["say"], lambda ch: espeak_tone(tools, voice, ch))
     phonemes = run([tools.espeak, "-q", "-x", "-v", voice, "--stdin"], capture=True, stdin=text).stdout
     if "(en)" in phonemes:
         raise RuntimeError(f"{clip.where}: espeak-ng reads part of the line as English: {phonemes.strip()}")
@@ -451,7 +531,25 @@ def render_voice(tools, clip, tmp, out):
     if seconds < 0.3 or peak < 0.05:
         raise RuntimeError(f"{clip.where}: espeak-ng gave no speech ({seconds:.2f} s, peak {peak:.3f})")
     encode(tools, raw, out, ["silence", "1", "0.01", "0.2%", "reverse", "silence", "1", "0.01", "0.2%", "reverse",
-                             "pad", "0.05", "0.2", "gain", "-n", "-2"])
+                             "pad", "0.05", "0.2"] + VOICE_WARMTH + ["gain", "-n", "-2"])
+
+
+def render_english_voice(tools, clip, tmp, out):
+    if not tools.text2wave:
+        raise RuntimeError("text2wave (festival) not found; install festival and festvox-us-slt-hts")
+    sp = ENGLISH_SPEAKERS[clip.source["speaker"]]
+    text = os.path.join(tmp, "line.txt")
+    with open(text, "w", encoding="utf-8") as f:
+        f.write(clip.source["en"] + "\n")
+    raw = os.path.join(tmp, "raw.wav")
+    run([tools.text2wave, "-eval", f"({FESTIVAL_VOICE})", "-o", raw, text])
+    seconds, peak = sox_stat(tools, raw)
+    if seconds < 0.3 or peak < 0.05:
+        raise RuntimeError(f"{clip.where}: festival gave no speech ({seconds:.2f} s, peak {peak:.3f})")
+    pitch = (["pitch", str(sp["pitch"])] if sp["pitch"] else []) + ["tempo", "-s", _f(sp["tempo"])]
+    encode(tools, raw, out, ["silence", "1", "0.01", "0.2%", "reverse", "silence", "1", "0.01", "0.2%", "reverse",
+                             "pad", "0.05", "0.2", "gain", "-6"] + pitch + ["equalizer", "220", "1.0q", "+2",
+                             "reverb", "10", "40", "30", "100", "3", "0", "gain", "-n", "-2"])
 
 
 def loop_wrap(tools, wav, tmp, tail_seconds, name):
@@ -572,7 +670,8 @@ def render_music(tools, clip, tmp, out):
     encode(tools, looped, out, ["gain", _f(min(MUSIC_RMS - rms, MUSIC_PEAK - peak))])
 
 
-RENDER = {"voice": render_voice, "effect": render_effect, "music": render_music}
+RENDER = {"voice": render_voice, "voice_en": render_english_voice, "effect": render_effect,
+          "music": render_music}
 
 
 # ---------------------------------------------------------------------------------------------------
@@ -582,6 +681,8 @@ RENDER = {"voice": render_voice, "effect": render_effect, "music": render_music}
 def caption_text(clips, column):
     lines = []
     for clip in clips:
+        if clip.kind != "voice":
+            continue  # the English readings share the lines' captions
         value = clip.extra[column]
         if "\n" in value or "\r" in value or "=" in value:
             raise SourceError(f"{clip.where}: caption value has a line break or '='")
@@ -611,7 +712,7 @@ def main():
     ap.add_argument("--sources", default=HERE, help="folder of voices.tsv, effects.tsv and music.txt")
     ap.add_argument("--force", action="store_true", help="make every clip again")
     ap.add_argument("--check", action="store_true", help="only check the clips: present, readable, sane length")
-    ap.add_argument("--only", choices=["voice", "effect", "music"], action="append",
+    ap.add_argument("--only", choices=["voice", "voice_en", "effect", "music"], action="append",
                     help="limit making to one kind (may be repeated)")
     ap.add_argument("--jobs", type=int, default=max(1, min(8, os.cpu_count() or 1)))
     ap.add_argument("--sox", default=shutil.which("sox"))
@@ -662,6 +763,12 @@ def main():
             continue
         path = os.path.join(audio_dir, clip.key)
         entry = entries.get(clip.key)
+        if clip.kind == "voice" and clip.source["speaker"] == RECORDED:
+            if not os.path.exists(path):
+                print(f"audio: {clip.where}: the recording {clip.key} is missing", file=sys.stderr)
+                return 1
+            entries[clip.key] = {"hash": clip.digest(), "seconds": round(soxi_seconds(path), 2), "recorded": True}
+            continue
         if opts.force or not entry or entry.get("hash") != clip.digest() or not os.path.exists(path):
             todo.append(clip)
 
@@ -744,9 +851,10 @@ def check(clips, audio_dir, quiet=False, captions=None):
             print(f"audio: {clip.key} lasts {seconds:.2f} s; a {clip.kind} clip lasts {lo:g} to {hi:g} s",
                   file=sys.stderr)
             bad += 1
-    counts = {k: sum(1 for c in clips if c.kind == k) for k in ("voice", "effect", "music")}
+    counts = {k: sum(1 for c in clips if c.kind == k) for k in ("voice", "voice_en", "effect", "music")}
     if not quiet or bad:
-        print(f"audio: checked {len(clips)} clips ({counts['voice']} voice, {counts['effect']} effect, "
+        print(f"audio: checked {len(clips)} clips ({counts['voice']} voice, {counts['voice_en']} English voice, "
+              f"{counts['effect']} effect, "
               f"{counts['music']} music), {total / 1e6:.2f} MB, {bad} problem(s)")
     return 1 if bad else 0
 

@@ -8,6 +8,7 @@
 #include "engine/ui/ScreenPoint.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/WaitToDoSomething.h"
+#include "game/hints/ToolClickHint.h"
 
 namespace {
 
@@ -29,6 +30,16 @@ void FoodHeathMaskMove::OnMouseDrag() {
     transform().SetPosition(at);
     quiltbool = Near(quilt, at, kFindDistance);
     sunbool = Near(sunlight, at, kFindDistance);
+    UpdateTapHint();
+}
+
+void FoodHeathMaskMove::UpdateTapHint() {
+    const bool want = (quiltbool && !quiltb) || (sunbool && !sunb);
+    if (want && !ToolClickHint::Has(gameObject())) {
+        ToolClickHint::Show(gameObject(), kHintHeight);
+    } else if (!want) {
+        ToolClickHint::Remove(gameObject());
+    }
 }
 
 // The flags are those of the last drag step: the child drags the lens onto a thing, lifts the finger and
@@ -58,6 +69,7 @@ void FoodHeathMaskMove::OnMouseDown() {
             CountFind();
         }
     }
+    UpdateTapHint();
 }
 
 void FoodHeathMaskMove::Found(engine::GameObject& thing, int corner, float scale) {

@@ -18,6 +18,8 @@ public:
     static constexpr float kPuzzleDelay = 2;
     /// Sorting order of a found thing, above the cold mouth.
     static constexpr int kFoundOrder = 30;
+    /// Height (world units) of the "tap" mark above the lens while it rests on a thing still hidden.
+    static constexpr float kHintHeight = 1.4f;
 
     /// Editor-set.
     engine::Weak<engine::GameObject> quilt;        // the hidden quilt (a sprite)
@@ -42,5 +44,8 @@ protected:
 
 private:
     void Found(engine::GameObject& thing, int corner, float scale);
+    /// Shows the tap mark while the lens is within reach of a thing not yet found, removes it otherwise:
+    /// letting go finds nothing, so the child is told to tap.
+    void UpdateTapHint();
     void CountFind();
 };

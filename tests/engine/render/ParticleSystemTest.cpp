@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -85,6 +86,30 @@ TEST_F(ParticleSystemTest, ParticlesDieAtTheEndOfTheirLifetime) {
     EXPECT_NEAR(ps.particles()[0].remainingLifetime, 0.55f - 32 * kFrame, 1e-4f);
     engine_.StepFrames(2);
     EXPECT_EQ(ps.particleCount(), 0);
+}
+
+// Each particle grows (or shrinks) from its own start size to endSizeScale times it, in step with its age.
+TEST_F(ParticleSystemTest, SizeFollowsTheParticlesAgeToItsEndScale) {
+    struct Case {
+        float endScale;
+        float atHalf;  // size at half its life, for a start size of 0.4
+    };
+    for (const Case c : {Case{1, 0.4f}, Case{3, 0.8f}, Case{0.5f, 0.3f}, Case{0, 0.2f}}) {
+        SCOPED_TRACE(c.endScale);
+        ParticleSystem& ps = MakeSystem();
+        ps.startLifetime = 1;
+        ps.startSize = 0.4f;
+        ps.endSizeScale = c.endScale;
+        ps.Emit(1);
+        EXPECT_FLOAT_EQ(ps.particles()[0].size, 0.4f);
+        engine_.StepFrames(30);
+        ASSERT_EQ(ps.particleCount(), 1);
+        EXPECT_NEAR(ps.particles()[0].size, c.atHalf, 1e-4f);
+        engine_.StepFrames(29);
+        EXPECT_NEAR(ps.particles()[0].size, 0.4f * c.endScale, 0.4f * std::abs(c.endScale - 1) / 30);
+        engine_.Destroy(ps.gameObject());
+        engine_.StepFrames(1);
+    }
 }
 
 TEST_F(ParticleSystemTest, MaxParticlesCapsEmissionBurstsAndWrites) {

@@ -35,6 +35,7 @@ protected:
         {"Audio/Voices/61", 1.0},
         {"Audio/Voices/2", 0.5},
         {"Audio/Voices/牙齿生病了就要去牙医诊所", 0.75},
+        {"Audio/VoicesEnglish/59", 1.0},  // the English reading of "59"; "60" has none
     };
 
     GameAudioTest() {

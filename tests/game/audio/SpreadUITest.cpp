@@ -3,6 +3,7 @@
 #include "engine/core/KeyValueStore.h"
 #include "engine/ui/Toggle.h"
 #include "game/audio/SpreadUI.h"
+#include "game/audio/VoiceManager.h"
 #include "game/localisation/VoiceCaptions.h"
 
 namespace {
@@ -97,6 +98,18 @@ TEST_F(SpreadUITest, TheCaptionsToggleFollowsAndSetsTheStoredSwitch) {
     Tap("tog字幕");
     EXPECT_TRUE(VoiceCaptions::IsOn());
     EXPECT_EQ(e->store().GetInt("Captions"), 1);
+}
+
+TEST_F(SpreadUITest, TheEnglishVoicesToggleStartsOffAndSetsTheStoredSwitch) {
+    OpenEntrance();
+    EXPECT_FALSE(Tog("tog英语语音").isOn());
+    Tap("设置按钮");
+    Frames(40);
+    Tap("tog英语语音");
+    EXPECT_TRUE(VoiceManager::EnglishVoicesOn());
+    EXPECT_EQ(e->store().GetInt(VoiceManager::kEnglishVoicesKey), 1);
+    Tap("tog英语语音");
+    EXPECT_FALSE(VoiceManager::EnglishVoicesOn());
 }
 
 }  // namespace

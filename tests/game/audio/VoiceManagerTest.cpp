@@ -9,7 +9,9 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/core/KeyValueStore.h"
 #include "game/audio/AudioManager.h"
+#include "game/localisation/LanguageLocalization.h"
 #include "tests/game/audio/GameAudioTest.h"
 
 namespace {
@@ -204,6 +206,40 @@ TEST_F(VoiceManagerTest, TheMuteStateIsItsOwnAndTheAudioManagerVoiceSwitchLeaves
     EXPECT_TRUE(source().isPlaying()) << "muted lines still play and keep their timing";
     voices().ChangeVoiceMuteState(false);
     EXPECT_FALSE(source().mute());
+}
+
+// The English reading plays only in an English run with the switch on; an English run without it is
+// muted, and a line with no English reading falls back to the Mandarin one.
+TEST_F(VoiceManagerTest, EnglishVoicesPlayTheEnglishReadingOnlyInAnEnglishRunWithTheSwitchOn) {
+    struct Case {
+        bool chinese;
+        bool english;
+        double length59;  // 0.5: the Mandarin clip, 1.0: the English reading
+        bool muted;
+    };
+    const Case cases[] = {
+        {true, false, 0.5, false},
+        {true, true, 0.5, false},
+        {false, false, 0.5, true},
+        {false, true, 1.0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "chinese " << c.chinese << ", english voices " << c.english);
+        LanguageLocalization::IsChinese = c.chinese;
+        VoiceManager::SetEnglishVoices(c.english);
+        EXPECT_EQ(VoiceManager::EnglishVoicesOn(), c.english);
+        EXPECT_EQ(engine.store().GetInt(VoiceManager::kEnglishVoicesKey, -1), c.english ? 1 : 0);
+        EXPECT_EQ(source().mute(), c.muted);
+        std::shared_ptr<const engine::AudioClip> clip = voices().PlayVoices(std::string("59"));
+        ASSERT_NE(clip, nullptr);
+        EXPECT_DOUBLE_EQ(clip->length(), c.length59);
+        clip = voices().PlayVoices(std::string("60"));
+        ASSERT_NE(clip, nullptr);
+        EXPECT_DOUBLE_EQ(clip->length(), 0.25);
+        voices().StopDelayCallVoices();
+    }
+    LanguageLocalization::IsChinese = true;
+    VoiceManager::SetEnglishVoices(false);
 }
 
 TEST_F(VoiceManagerTest, TheFirstCopyServesAcrossSceneLoadsAndLaterCopiesRemoveThemselves) {

@@ -204,6 +204,43 @@ TEST_F(FinaleTest, PlayTimesIsOnlyEverSetFromZeroToOne) {
     EXPECT_EQ(e->store().GetInt("PlayTimes", -1), 7);
 }
 
+// The title is drawn like the painted titles: white letters over an ink outline and a shadow, layers that
+// follow the title's own text and fade.
+TEST_F(FinaleTest, TheTitleIsOutlinedAndItsLayersFollowItsTextAndFade) {
+    Open();
+    Finish("食物健康");
+    Game_Animations* finale = Finale();
+    ASSERT_NE(finale, nullptr);
+    engine::Text* title = finale->_txtTitle.Get();
+    ASSERT_NE(title, nullptr);
+    auto layers = [&] {
+        std::vector<engine::Text*> out;
+        for (size_t i = 0; i < title->gameObject().childCount(); ++i) {
+            if (auto* t = title->gameObject().child(i)->GetComponent<engine::Text>()) {
+                out.push_back(t);
+            }
+        }
+        return out;
+    };
+    ASSERT_GT(layers().size(), 3u);
+    EXPECT_EQ(layers().back()->color().WithAlpha(1), engine::Color::White()) << "white letters on top";
+    e->StepFrames(1);
+    Seconds(0.2);  // halfway through the fade
+    const float alpha = title->color().a;
+    ASSERT_GT(alpha, 0.f);
+    ASSERT_LT(alpha, 1.f);
+    for (engine::Text* layer : layers()) {
+        EXPECT_EQ(layer->text, title->text);
+        EXPECT_NEAR(layer->color().a, alpha, 0.02f);
+    }
+    title->text = "Changed";
+    Seconds(0.5);
+    for (engine::Text* layer : layers()) {
+        EXPECT_EQ(layer->text, "Changed");
+        EXPECT_FLOAT_EQ(layer->color().a, 1.f);
+    }
+}
+
 TEST_F(FinaleTest, TheFinaleAsksForAnAdAndItsTitleComesFromTheTextTable) {
     Open();
     LanguageLocalization::_languageDict["结束_牙医游戏"] = "勇敢的牙齿！";

@@ -40,6 +40,29 @@ TEST_F(LevelSelectTest, TheFirstRunOpensOnlyFoodHealthWithItsUnlock) {
     EXPECT_TRUE(ArriveAt("食物健康"));
 }
 
+// A closed level answers a tap with its padlock alone: no sound, no scene, and it stays closed.
+TEST_F(LevelSelectTest, TappingAClosedLevelWigglesItsLockAndDoesNothingElse) {
+    e->store().SetInt("Levelindex", 2);
+    Open("关卡选择");
+    Frames(static_cast<int>(Figure("Level2")->Duration("Unlock") * 60) + 5);
+    log.Clear();
+    for (int closed = 3; closed <= 5; ++closed) {
+        SCOPED_TRACE(closed);
+        Tap("关卡" + std::to_string(closed));
+        EXPECT_EQ(Showing(closed), "Locked");
+        EXPECT_GT(Figure("Level" + std::to_string(closed))->Duration("Locked"), 0.f);
+    }
+    Frames(static_cast<int>(Figure("Level3")->Duration("Locked") * 60) + 5);
+    EXPECT_FALSE(log.Contains("点击关卡"));
+    EXPECT_FALSE(log.Contains("加载场景"));
+    for (int closed = 3; closed <= 5; ++closed) {
+        EXPECT_FALSE(Figure("Level" + std::to_string(closed))->IsPlaying()) << "the wiggle plays once";
+    }
+    EXPECT_EQ(Showing(1), "Idle");
+    EXPECT_EQ(Showing(2), "Idle");
+    EXPECT_EQ(e->store().GetInt("Levelindex"), 2);
+}
+
 TEST_F(LevelSelectTest, TheNewestLevelUnlocksThenEveryOpenLevelIdles) {
     e->store().SetInt("Levelindex", 3);
     Open("关卡选择");
@@ -104,17 +127,44 @@ TEST_F(LevelSelectTest, TheCounterOnlyEverRises) {
 TEST_F(LevelSelectTest, TheMascotGreetsWhenTappedOnTheHeadAndLaughsLowerDown) {
     Open("关卡选择");
     engine::SkeletonFigure* mascot = Figure("豆丁");
-    TapWorld(-7.7f, -2.2f);
+    // His feet stand at his origin; greeting starts at world y -2.5, wherever he stands.
+    const engine::Vec3 feet = e->Find("豆丁")->transform().position();
+    ASSERT_GT(feet.y + 2.5f * e->Find("豆丁")->transform().localScale().y, -2.5f + 0.5f)
+        << "room for a head tap";
+    TapWorld(feet.x, -2.2f);
     EXPECT_EQ(mascot->LastAnimationName(), "Greet");
     EXPECT_EQ(voiceLines.back(), "入口_大家好我是豆丁");
     Frames(static_cast<int>(mascot->Duration("Greet") * 60) + 5);
     EXPECT_EQ(mascot->LastAnimationName(), "Idle");
 
-    TapWorld(-7.7f, -3.5f);
+    TapWorld(feet.x, feet.y + 0.6f);
     EXPECT_EQ(mascot->LastAnimationName(), "Laugh");
     EXPECT_EQ(voiceLines.back(), "豆丁笑声");
     Frames(static_cast<int>(mascot->Duration("Laugh") * 60) + 5);
     EXPECT_EQ(mascot->LastAnimationName(), "Idle");
+}
+
+// Regression: 豆丁 stood half off the left edge, over the first level's name plate.
+TEST_F(LevelSelectTest, TheMascotStandsOnScreenClearOfTheNamePlates) {
+    Open("关卡选择");
+    const engine::Transform& mascot = e->Find("豆丁")->transform();
+    const float scale = mascot.localScale().x;
+    // Hand to hand 3.2 units at full size, 2.5 tall from the feet.
+    const float left = mascot.position().x - 1.6f * scale;
+    const float right = mascot.position().x + 1.6f * scale;
+    const float top = mascot.position().y + 2.5f * scale;
+    EXPECT_GT(left, -16.f / 9 * 5);
+    EXPECT_LT(right, 16.f / 9 * 5);
+    for (int level = 1; level <= 5; ++level) {
+        SCOPED_TRACE(level);
+        // The 320 x 100 plate hangs 1.62 units under its badge (108 px a unit).
+        const engine::Vec3 plate =
+            e->Find("Level" + std::to_string(level))->transform().position() - engine::Vec3{0, 1.62f, 0};
+        const engine::Vec2 half = {1.48f, 0.46f};
+        const bool apart = right < plate.x - half.x || left > plate.x + half.x || top < plate.y - half.y ||
+                           mascot.position().y > plate.y + half.y;
+        EXPECT_TRUE(apart);
+    }
 }
 
 TEST_F(LevelSelectTest, AddLevelindexFromALaterSceneReachesNoDestroyedManager) {

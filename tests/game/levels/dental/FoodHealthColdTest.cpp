@@ -3,6 +3,7 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "game/hints/ToolClickHint.h"
 #include "game/levels/dental/FoodHealthMouseManager.h"
 #include "game/levels/dental/FoodHeathJigsaw.h"
 #include "game/levels/dental/FoodHeathJigsawManager.h"
@@ -125,6 +126,27 @@ TEST_F(FoodHealthColdTest, TheLensFindsOnlyWhatItRestsOn) {
         EXPECT_EQ(lens()._jigsawcount, c.found ? 1 : 0) << "a thing is found only once";
         EXPECT_FALSE(lens().sunb);
     }
+}
+
+// Letting go finds nothing: a lens left on a hidden thing tells the child to tap it, and only then.
+TEST_F(FoodHealthColdTest, TheLensAsksForATapWhileItRestsOnAHiddenThing) {
+    ChooseCold();
+    const Vec3 quilt = At(kQuilt);
+    EXPECT_FALSE(ToolClickHint::Has(Obj(kLens)));
+    Drag(At(kLens), quilt + Vec3{3, 0, 0}, 2);
+    EXPECT_FALSE(ToolClickHint::Has(Obj(kLens))) << "nothing under the lens";
+    Drag(At(kLens), quilt, 2);
+    ASSERT_TRUE(ToolClickHint::Has(Obj(kLens)));
+    Frames(1);
+    EXPECT_TRUE(Obj(std::string(kLens) + "/" + ToolClickHint::kName).activeInHierarchy());
+    Drag(At(kLens), quilt + Vec3{3, 0, 0}, 2);
+    EXPECT_FALSE(ToolClickHint::Has(Obj(kLens))) << "moved away";
+    Drag(At(kLens), quilt, 2);
+    Tap(quilt);
+    EXPECT_TRUE(lens().quiltb);
+    EXPECT_FALSE(ToolClickHint::Has(Obj(kLens))) << "found: nothing left to tap there";
+    Drag(At(kLens), At(kSun), 2);
+    EXPECT_TRUE(ToolClickHint::Has(Obj(kLens))) << "the sun is still hidden";
 }
 
 TEST_F(FoodHealthColdTest, AFoundThingFliesToItsCornerAndComesToTheFront) {

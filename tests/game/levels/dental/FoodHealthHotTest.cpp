@@ -2,6 +2,8 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/levels/dental/FoodHealthExtinguisher.h"
 #include "game/levels/dental/FoodHealthFire.h"
 #include "game/levels/dental/FoodHealthMouseManager.h"
@@ -188,6 +190,12 @@ TEST_F(FoodHealthHotTest, SprayingTheThreeFiresFinishesTheHotBranch) {
     EXPECT_TRUE(Obj("食物选择").activeSelf());
     EXPECT_FALSE(Get<engine::Button>("食物选择/热食品").interactable());
     EXPECT_TRUE(Get<engine::Button>("食物选择/冷食品").interactable());
+    // Regression: the mouth showed through the greyed card, and the tick covered the start of its words.
+    EXPECT_FLOAT_EQ(Get<engine::Image>("食物选择/热食品").drawColor().a, 1.f);
+    const auto& tick = Get<engine::RectTransform>("食物选择/热食品/完成勾");
+    EXPECT_TRUE(tick.gameObject().activeInHierarchy());
+    EXPECT_LE(tick.anchoredPosition().x + tick.sizeDelta().x / 2, 11.f)
+        << "the words start 11 px right of the centre";
 
     log.Clear();
     TapUI("食物选择/热食品");
