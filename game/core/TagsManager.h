@@ -19,4 +19,10 @@ public:
     static constexpr const char* TAG_TRASH = "Trash";            // not used by any level
     static constexpr const char* TAG_BLOTPOINT = "Blotpoint";    // tooth-brushing level
     static constexpr const char* TAG_MOUTHWASH = "Mouthwash";    // tooth-brushing level
+    static constexpr const char* TAG_BALL = "Ball";              // basketball letters
+    static constexpr const char* TAG_WALL = "Wall";              // basketball letters
+    static constexpr const char* TAG_GROUND = "Ground";          // basketball letters
+    static constexpr const char* TAG_CLEANSHOT = "CleanShot";    // basketball letters
+    static constexpr const char* TAG_LETTER = "Letter";          // basketball letters
+    static constexpr const char* TAG_BACKBOARD = "Backboard";    // basketball letters
 };
