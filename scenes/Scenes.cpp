@@ -5,6 +5,7 @@
 #include "scenes/TestLevelScene.h"
 #include "scenes/TestMiniGameScene.h"
 #include "scenes/levels/FoodHealthScene.h"
+#include "scenes/minigames/BasketballScene.h"
 #include "scenes/prefabs/Hints.h"
 #include "scenes/prefabs/LevelFrame.h"
 #include "scenes/shell/EntranceScene.h"
@@ -19,6 +20,7 @@ void RegisterAllScenes(engine::Engine& engine) {
     RegisterEntranceScene(engine);
     RegisterLevelSelectScene(engine);
     RegisterFoodHealthScene(engine);
+    RegisterBasketballScene(engine);
     RegisterTestLevelScene(engine);
     RegisterTestMiniGameScene(engine);
     // Last: stand-ins for every game scene not registered above.
