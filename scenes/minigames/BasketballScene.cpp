@@ -203,8 +203,9 @@ void BuildBasket(GameObject& root) {
     board.SetTag(TagsManager::TAG_BACKBOARD);
     board.AddComponent<engine::BoxCollider2D>(Vec2{0.52f, 2.2f}).SetBounciness(0.3f);
     board.AddComponent<ObjHited>();
-    board.CreateChild("篮板图").AddComponent<engine::SkeletonFigure>("Figures/BasketballBoard").SetSortingOrder(
-        kOrderBoard);
+    board.CreateChild("篮板图")
+        .AddComponent<engine::SkeletonFigure>("Figures/BasketballBoard")
+        .SetSortingOrder(kOrderBoard);
 
     for (float side : {-1.0f, 1.0f}) {
         GameObject& end = layer(Child(root, side < 0 ? "篮筐左" : "篮筐右", {side * 0.62f, 0, 0}));
@@ -223,13 +224,14 @@ void BuildBasket(GameObject& root) {
     GameObject& zone1 = layer(Child(root, "空心区1", {0, 0.02f, 0}));
     zone1.SetTag(TagsManager::TAG_CLEANSHOT);
     Trigger(zone1.AddComponent<engine::BoxCollider2D>(Vec2{0.9f, 0.1f}));
-    GameObject& zone2 = layer(Child(root, "空心区2", {0, -0.3f, 0}));
+    // Low enough that a ball brushing the rim meets the rim's trigger a physics step before this zone.
+    GameObject& zone2 = layer(Child(root, "空心区2", {0, -0.45f, 0}));
     zone2.SetTag(TagsManager::TAG_CLEANSHOT);
     Trigger(zone2.AddComponent<engine::BoxCollider2D>(Vec2{0.6f, 0.1f}));
     rimTrigger.AddComponent<CheckCleanShot>()._cleanShotGo = &zone2;
 
-    GameObject& goal = layer(Child(root, BallCtrl::kGoalCol, {0, -0.5f, 0}));
-    Trigger(goal.AddComponent<engine::BoxCollider2D>(Vec2{0.7f, 0.2f}));
+    GameObject& goal = layer(Child(root, BallCtrl::kGoalCol, {0, -0.65f, 0}));
+    Trigger(goal.AddComponent<engine::BoxCollider2D>(Vec2{0.6f, 0.2f}));
     goal.AddComponent<GoalAudioEffect>();
 }
 
@@ -337,7 +339,8 @@ engine::Image& Quiet(engine::Image& image) {
 CountdownCtrl& BuildCountdown(engine::Scene& scene) {
     GameObject& countdown = WorldCanvas(scene, CountdownCtrl::kObjectName, {4, 5, 0}, {150, 104}, 1);
     Quiet(AddImage(countdown, "计时牌", Art("计时牌"), {0, 0}));
-    engine::Text& label = AddLabel(countdown, "时间", "60", 58, {0, -6}, {110, 60}, Color::Rgb(0xff, 0xe5, 0x9a));
+    engine::Text& label =
+        AddLabel(countdown, "时间", "60", 58, {0, -6}, {110, 60}, Color::Rgb(0xff, 0xe5, 0x9a));
     label.raycastTarget = false;
     auto& ctrl = countdown.AddComponent<CountdownCtrl>();
     ctrl.IsWatchVedio = true;  // a child who runs out of time may watch a video to go on
@@ -378,8 +381,8 @@ engine::ParticleSystem& Confetti(GameObject& obj, Color color) {
 /// and the title.
 GameObject& BuildCelebration(engine::Scene& scene, GameObject& shooter, UI_LanguageMgr& pictures) {
     GameObject& party = scene.CreateObject("庆祝");
-    const Color colors[] = {Color::Rgb(0xff, 0x8f, 0xb1), Color::Rgb(0xff, 0xc9, 0x3c), Color::Rgb(0x7f, 0xd3, 0xf7),
-                            Color::Rgb(0xa6, 0xe3, 0x9a)};
+    const Color colors[] = {Color::Rgb(0xff, 0x8f, 0xb1), Color::Rgb(0xff, 0xc9, 0x3c),
+                            Color::Rgb(0x7f, 0xd3, 0xf7), Color::Rgb(0xa6, 0xe3, 0x9a)};
     for (int i = 0; i < 4; ++i) {
         Confetti(Child(party, "彩纸" + std::to_string(i + 1), {bs::kCameraX, 11.5f, 0}), colors[i]);
     }
@@ -503,8 +506,10 @@ UIBasketBallMgr& BuildUI(engine::Scene& scene, UI_LanguageMgr& pictures) {
         ui._letters[static_cast<size_t>(i)] = &lit;
     }
 
-    ui._victoryUI = &BuildEndPanel(canvas, "胜利界面", "胜利面板", "篮球胜利", "篮球下一关", -400, "赢", pictures);
-    ui._defeatUI = &BuildEndPanel(canvas, "失败界面", "失败面板", "篮球失败", "篮球再试", -360, "失败", pictures);
+    ui._victoryUI =
+        &BuildEndPanel(canvas, "胜利界面", "胜利面板", "篮球胜利", "篮球下一关", -400, "赢", pictures);
+    ui._defeatUI =
+        &BuildEndPanel(canvas, "失败界面", "失败面板", "篮球失败", "篮球再试", -360, "失败", pictures);
     UITipsCtrl* tips = nullptr;
     ui._goTips = &BuildTips(canvas, pictures, tips);
 
@@ -512,7 +517,8 @@ UIBasketBallMgr& BuildUI(engine::Scene& scene, UI_LanguageMgr& pictures) {
     mask.SetColor(Color::Rgb(0xd9, 0xf4, 0xff).WithAlpha(0));
     mask.gameObject().SetActive(false);
     ui._mask = &mask.gameObject();
-    ui._addTimeSprite = {engine::Sprite{Art("加时2")}, engine::Sprite{Art("加时4")}, engine::Sprite{Art("加时8")}};
+    ui._addTimeSprite = {engine::Sprite{Art("加时2")}, engine::Sprite{Art("加时4")},
+                         engine::Sprite{Art("加时8")}};
     return ui;
 }
 

@@ -77,10 +77,10 @@ TEST_F(BallAimTest, DraggingTunesPowerAndAngleWithinTheirLimits) {
         float launchAngle;
     };
     const Case cases[] = {
-        {{0, 1}, 2, 81, 81},     // one unit up
-        {{-1, 0}, 0, 82, 82},    // one unit left
-        {{4, -4}, -8, 25, 25},   // far right and down: 75 - 28 - 24 clamps at 25
-        {{-2, 3}, 6, 107, 88},   // far up and left: stored 107, launched at most at 88
+        {{0, 1}, 2, 81, 81},    // one unit up
+        {{-1, 0}, 0, 82, 82},   // one unit left
+        {{4, -4}, -8, 25, 25},  // far right and down: 75 - 28 - 24 clamps at 25
+        {{-2, 3}, 6, 107, 88},  // far up and left: stored 107, launched at most at 88
     };
     for (const Case& c : cases) {
         Press(start);
@@ -113,7 +113,8 @@ TEST_F(BallAimTest, ThePressShowsTheRisingPartOfTheArc) {
     for (int k = 0; k < 8; ++k) {
         // ballPoint + 0.1 k v + (0, 0.01 G k²), G = -10
         const engine::Vec3 want{point.x + 1.4142f * static_cast<float>(k),
-                                point.y + 1.4142f * static_cast<float>(k) - 0.1f * static_cast<float>(k * k), 0};
+                                point.y + 1.4142f * static_cast<float>(k) - 0.1f * static_cast<float>(k * k),
+                                0};
         const engine::Vec3 at = container.child(static_cast<size_t>(k))->transform().position();
         EXPECT_NEAR(at.x, want.x, 2e-3) << k;
         EXPECT_NEAR(at.y, want.y, 2e-3) << k;

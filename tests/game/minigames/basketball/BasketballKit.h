@@ -119,7 +119,9 @@ protected:
     }
     BasketBallMgr& Mgr() const { return *Obj("BasketBallMgr").GetComponent<BasketBallMgr>(); }
     UIBasketBallMgr& UI() const { return *Obj(UIBasketBallMgr::kObjectName).GetComponent<UIBasketBallMgr>(); }
-    CountdownCtrl& Countdown() const { return *Obj(CountdownCtrl::kObjectName).GetComponent<CountdownCtrl>(); }
+    CountdownCtrl& Countdown() const {
+        return *Obj(CountdownCtrl::kObjectName).GetComponent<CountdownCtrl>();
+    }
     BallCtrl& Ball() const {
         engine::GameObject* ball = Mgr().curBall();
         if (ball == nullptr || ball->GetComponent<BallCtrl>() == nullptr) {
