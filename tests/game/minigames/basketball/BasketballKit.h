@@ -251,6 +251,11 @@ protected:
         }
         return f;
     }
+    /// Ends the live ball's shot as the floor does: the next ball and a new basket come.
+    void NextBasket() {
+        Ball().transform().SetPosition({0, basketballscene::kFloorY + 0.25f, 0});
+        Frames(3);
+    }
     /// Presses where `shot` says and lets go a frame later.
     void Shoot(const Shot& shot) {
         Press(shot.press);

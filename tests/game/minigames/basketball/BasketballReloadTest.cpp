@@ -56,12 +56,10 @@ TEST_F(BasketballTest, ObjHitedRemovesItsHandlerWhenItsBasketGoes) {
         engine::GameObject* basket = Mgr().curBasket();
         ASSERT_NE(basket, nullptr);
         ASSERT_NE(basket->GetComponentInChildren<ObjHited>(), nullptr);
-        MessageCenter::DispatchMessage(MsgKeys::NextBall, nullptr);  // a new basket; this one goes
-        Frames(1);
+        NextBasket();  // a new basket; this one goes
         EXPECT_NE(Mgr().curBasket(), basket);
     }
-    MessageCenter::DispatchMessage(MsgKeys::NextBall, nullptr);
-    Frames(1);
+    NextBasket();
 }
 
 TEST_F(BasketballTest, ObjHitedPlaysHitOnceUntilTheNextBall) {
