@@ -4,8 +4,13 @@
 #include "scenes/PlaceholderScenes.h"
 #include "scenes/TestLevelScene.h"
 #include "scenes/TestMiniGameScene.h"
+#include "scenes/levels/BrushTeethScene.h"
+#include "scenes/levels/ColorBlockScene.h"
+#include "scenes/levels/DentistScene.h"
 #include "scenes/levels/FoodHealthScene.h"
 #include "scenes/minigames/BasketballScene.h"
+#include "scenes/minigames/NinjaScene.h"
+#include "scenes/minigames/ShotGameScene.h"
 #include "scenes/prefabs/Hints.h"
 #include "scenes/prefabs/LevelFrame.h"
 #include "scenes/shell/EntranceScene.h"
@@ -20,9 +25,14 @@ void RegisterAllScenes(engine::Engine& engine) {
     RegisterEntranceScene(engine);
     RegisterLevelSelectScene(engine);
     RegisterFoodHealthScene(engine);
+    RegisterBrushTeethScene(engine);
+    RegisterColorBlockScene(engine);
+    RegisterDentistScene(engine);
+    RegisterNinjaScene(engine);
     RegisterBasketballScene(engine);
     RegisterTestLevelScene(engine);
     RegisterTestMiniGameScene(engine);
+    RegisterShotGameScene(engine);
     // Last: stand-ins for every game scene not registered above.
     RegisterPlaceholderScenes(engine);
 }

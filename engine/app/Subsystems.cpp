@@ -38,6 +38,9 @@ Subsystems::Subsystems(Engine& engine, std::unique_ptr<Renderer> renderer, Audio
       ui_(std::make_unique<UISystem>(engine)) {
     Renderer& r = *renderer_;
     ui_->SetSpriteSizeSource([&r](const Sprite& s) { return r.SpriteSize(s); });
+    ui_->SetTextMeasureSource([&r](std::string_view text, float pixelSize, float wrapWidth) {
+        return r.MeasureText(text, pixelSize, wrapWidth);
+    });
 }
 
 std::unique_ptr<Subsystems> Subsystems::Windowed(Engine& engine, const WindowOptions& options, bool mute,

@@ -16,6 +16,13 @@ struct ScreenRect {
 
 enum class TextAlign { Left, Center, Right };
 
+/// How text lays out: the block's size, and its lines, stacked `lineHeight` apart from the block's top.
+struct TextMetrics {
+    Vec2 size;
+    float lineHeight = 0;
+    int lines = 0;
+};
+
 /// What UI graphics and other overlays may draw with, in screen pixels. The renderer provides it.
 class RenderContext {
 public:
@@ -27,6 +34,15 @@ public:
     /// Draws UTF-8 text inside `box` at `pixelSize`, wrapped to the box width, vertically centred.
     virtual void DrawText(std::string_view utf8, const ScreenRect& box, float pixelSize, Color color,
                           TextAlign align) = 0;
+    /// The same, showing only what lies inside `clip` (a mask's rect): glyphs are cut along its edges. A
+    /// context that cannot cut text draws it whole while the box touches the clip.
+    virtual void DrawTextClipped(std::string_view utf8, const ScreenRect& box, float pixelSize, Color color,
+                                 TextAlign align, const ScreenRect& clip) {
+        if (box.x < clip.x + clip.w && clip.x < box.x + box.w && box.y < clip.y + clip.h &&
+            clip.y < box.y + box.h) {
+            DrawText(utf8, box, pixelSize, color, align);
+        }
+    }
     /// Native size of a sprite in pixels (its rect, or the whole texture); zero if it cannot be loaded.
     virtual Vec2 SpriteSize(const Sprite& sprite) = 0;
 };

@@ -1,12 +1,16 @@
 #include "engine/render/TextCache.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/TextLines.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -122,7 +126,16 @@ void TextCache::Clear() {
 }
 
 const TextCache::Entry* TextCache::Get(std::string_view utf8, int pixelSize, int wrapWidth, TextAlign align) {
-    if (!font_ || renderer_ == nullptr || utf8.empty() || pixelSize <= 0) {
+    if (utf8.empty()) {
+        return nullptr;
+    }
+    const Entry* e = Layout(utf8, pixelSize, wrapWidth, align);
+    return e != nullptr && e->texture ? e : nullptr;
+}
+
+const TextCache::Entry* TextCache::Layout(std::string_view utf8, int pixelSize, int wrapWidth,
+                                          TextAlign align) {
+    if (!font_ || renderer_ == nullptr || pixelSize <= 0) {
         return nullptr;
     }
     const size_t hash = std::hash<std::string_view>{}(utf8) ^
@@ -134,7 +147,7 @@ const TextCache::Entry* TextCache::Get(std::string_view utf8, int pixelSize, int
         if (s.used && s.hash == hash && s.pixelSize == pixelSize && s.wrapWidth == wrapWidth &&
             s.align == align && s.text == utf8) {
             s.lastUse = clock_;
-            return s.entry.texture ? &s.entry : nullptr;
+            return &s.entry;
         }
         if (!s.used || (oldest->used && s.lastUse < oldest->lastUse)) {
             oldest = &s;
@@ -149,7 +162,7 @@ const TextCache::Entry* TextCache::Get(std::string_view utf8, int pixelSize, int
     slot.align = align;
     slot.lastUse = clock_;
     Rasterise(slot);
-    return slot.entry.texture ? &slot.entry : nullptr;
+    return &slot.entry;
 }
 
 void TextCache::Rasterise(Slot& slot) {
@@ -159,28 +172,71 @@ void TextCache::Rasterise(Slot& slot) {
         TTF_SetFontSize(font_.get(), slot.pixelSize);
         fontSize_ = slot.pixelSize;
     }
-    int wrap = TTF_WRAPPED_ALIGN_LEFT;
-    if (slot.align == TextAlign::Center) {
-        wrap = TTF_WRAPPED_ALIGN_CENTER;
-    } else if (slot.align == TextAlign::Right) {
-        wrap = TTF_WRAPPED_ALIGN_RIGHT;
+    TTF_Font* font = font_.get();
+    LineFit fit;
+    if (slot.wrapWidth > 0) {
+        fit = [font, wrap = slot.wrapWidth](std::string_view text) -> size_t {
+            const std::string line(text);
+            int extent = 0;
+            int count = 0;  // characters, not bytes
+            if (TTF_MeasureUTF8(font, line.c_str(), wrap, &extent, &count) != 0) {
+                return text.size();
+            }
+            size_t bytes = 0;
+            for (int i = 0; i < count && bytes < text.size(); ++i) {
+                bytes += Utf8Length(text.substr(bytes));
+            }
+            return bytes;
+        };
     }
-    TTF_SetFontWrappedAlign(font_.get(), wrap);
+    const std::vector<std::string_view> lines = BreakLines(slot.text, fit);
+    const int skip = std::max(1, TTF_FontLineSkip(font));
+    slot.entry.lines = static_cast<int>(lines.size());
+    slot.entry.lineHeight = skip;
+    slot.entry.h = skip * slot.entry.lines;
+
     const SDL_Color white{255, 255, 255, 255};
-    SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(font_.get(), slot.text.c_str(), white,
-                                                      static_cast<Uint32>(std::max(0, slot.wrapWidth))));
-    if (!surface) {
+    std::vector<SurfacePtr> rendered;
+    for (std::string_view line : lines) {
+        rendered.emplace_back(line.empty() ? nullptr
+                                           : TTF_RenderUTF8_Blended(font, std::string(line).c_str(), white));
+        if (rendered.back()) {
+            slot.entry.w = std::max(slot.entry.w, rendered.back()->w);
+        }
+    }
+    if (slot.entry.w <= 0) {
         return;  // blank text ("", spaces) rasterises to nothing
     }
-    slot.entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    SurfacePtr block(
+        SDL_CreateRGBSurfaceWithFormat(0, slot.entry.w, slot.entry.h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!block) {
+        Log::Warning("cannot make a surface for text: {}", SDL_GetError());
+        return;
+    }
+    SDL_FillRect(block.get(), nullptr, 0);
+    for (size_t i = 0; i < rendered.size(); ++i) {
+        SDL_Surface* line = rendered[i].get();
+        if (line == nullptr) {
+            continue;
+        }
+        int x = 0;
+        if (slot.align == TextAlign::Center) {
+            x = (slot.entry.w - line->w) / 2;
+        } else if (slot.align == TextAlign::Right) {
+            x = slot.entry.w - line->w;
+        }
+        // Copied as they are: the block starts transparent, so each line's alpha is its coverage.
+        SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_NONE);
+        SDL_Rect at{x, static_cast<int>(i) * skip, line->w, line->h};
+        SDL_BlitSurface(line, nullptr, block.get(), &at);
+    }
+    slot.entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, block.get()));
     if (!slot.entry.texture) {
         Log::Warning("cannot make a texture for text: {}", SDL_GetError());
         return;
     }
     SDL_SetTextureBlendMode(slot.entry.texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(slot.entry.texture.get(), SDL_ScaleModeNearest);  // drawn one to one
-    slot.entry.w = surface->w;
-    slot.entry.h = surface->h;
 }
 
 }  // namespace engine

@@ -20,14 +20,17 @@ struct FontChoice {
 };
 
 /// Text rasterised with SDL_ttf into textures, kept in a small least-recently-used cache keyed by
-/// (text, pixel size, wrap width, alignment). Glyphs are white; the colour is applied when drawing, so a
-/// label that fades or changes colour is rasterised once.
+/// (text, pixel size, wrap width, alignment). Lines are broken by BreakLines (TextLines.h) and stacked one
+/// line skip of the font apart, each aligned inside the widest. Glyphs are white; the colour is applied
+/// when drawing, so a label that fades or changes colour is rasterised once.
 class TextCache {
 public:
     struct Entry {
         TexturePtr texture;  // null for text that rasterises to nothing
-        int w = 0;
-        int h = 0;
+        int w = 0;           // the widest line
+        int h = 0;           // every line, blank ones included: lines x lineHeight
+        int lines = 0;
+        int lineHeight = 0;  // pixels from one line's top to the next
     };
 
     /// Finds a font that covers Chinese and English: `HT_FONT` if set, else a list of known system paths.
@@ -43,6 +46,9 @@ public:
     /// The texture of `utf8` at `pixelSize`, wrapped at `wrapWidth` pixels (0: only at line breaks);
     /// nullptr when there is no font or nothing to draw.
     const Entry* Get(std::string_view utf8, int pixelSize, int wrapWidth, TextAlign align);
+    /// The same text laid out, whether or not it shows anything (blank text has its lines, no texture);
+    /// nullptr only when there is no font or no renderer.
+    const Entry* Layout(std::string_view utf8, int pixelSize, int wrapWidth, TextAlign align);
     /// Forgets every texture (the renderer is going away or lost its textures).
     void Clear();
     /// Texts rasterised so far (cache misses).

@@ -128,6 +128,16 @@ Vec2 ScrollRect::normalizedPosition() const {
     return {AxisNormalized(r.x, r.w, v.x, v.w), AxisNormalized(r.y, r.h, v.y, v.h)};
 }
 
+Vec2 ScrollRect::visibleFraction() const {
+    RectTransform* c = content.Get();
+    if (c == nullptr) {
+        return {1, 1};
+    }
+    ScreenRect v = view()->ScreenRect();
+    ScreenRect r = c->ScreenRect();
+    return {r.w > v.w ? v.w / r.w : 1.0f, r.h > v.h ? v.h / r.h : 1.0f};
+}
+
 void ScrollRect::SetNormalizedPosition(Vec2 position) {
     RectTransform* c = content.Get();
     if (c == nullptr) {

@@ -45,6 +45,8 @@ public:
     /// Where the view is along the content: 0 at the left or bottom edge, 1 at the right or top.
     Vec2 normalizedPosition() const;
     void SetNormalizedPosition(Vec2 position);
+    /// The share of the content the view shows along x and y, 0 to 1 (1 when it all shows).
+    Vec2 visibleFraction() const;
 
     void OnBeginDrag(const PointerEventData& data) override;
     void OnDrag(const PointerEventData& data) override;

@@ -208,6 +208,39 @@ Vec2 UISystem::SpriteSize(const Sprite& sprite) const {
     return {};
 }
 
+TextMetrics UISystem::MeasureText(std::string_view utf8, float pixelSize, float wrapWidth) const {
+    if (textMeasure_) {
+        return textMeasure_(utf8, pixelSize, wrapWidth);
+    }
+    // An estimate: Latin letters about half the size wide, Chinese characters square, lines 1.4 apart.
+    const float lineHeight = pixelSize * 1.4f;
+    int lines = 0;
+    float widest = 0;
+    size_t at = 0;
+    while (true) {
+        const size_t nl = utf8.find('\n', at);
+        const std::string_view p =
+            utf8.substr(at, nl == std::string_view::npos ? std::string_view::npos : nl - at);
+        float width = 0;
+        for (unsigned char c : p) {
+            if (c < 0x80) {
+                width += pixelSize * 0.5f;
+            } else if ((c & 0xC0) != 0x80) {
+                width += pixelSize;
+            }
+        }
+        const int wraps =
+            wrapWidth > 0 && width > wrapWidth ? static_cast<int>(std::ceil(width / wrapWidth)) : 1;
+        lines += wraps;
+        widest = std::max(widest, wrapWidth > 0 ? std::min(width, wrapWidth) : width);
+        if (nl == std::string_view::npos) {
+            break;
+        }
+        at = nl + 1;
+    }
+    return {{widest, lineHeight * static_cast<float>(lines)}, lineHeight, lines};
+}
+
 void UISystem::SortCanvases() const {
     order_.clear();
     for (const auto& w : canvases_) {

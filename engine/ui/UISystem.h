@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -53,6 +54,13 @@ public:
     /// A sprite's rect size if it has one, else the size source's answer; zero when unknown.
     Vec2 SpriteSize(const Sprite& sprite) const;
 
+    /// How text lays out (screen pixels; see Renderer::MeasureText). The renderer sets it; without it
+    /// the answer is an estimate from the font size, good enough for layouts that no one draws.
+    using TextMeasureSource =
+        std::function<TextMetrics(std::string_view utf8, float pixelSize, float wrapWidth)>;
+    void SetTextMeasureSource(TextMeasureSource source) { textMeasure_ = std::move(source); }
+    TextMetrics MeasureText(std::string_view utf8, float pixelSize, float wrapWidth) const;
+
     /// The event system that handles the pointer (the first enabled one), or null.
     EventSystem* eventSystem() const;
 
@@ -73,6 +81,7 @@ private:
     std::vector<Weak<EventSystem>> eventSystems_;
     std::vector<Weak<Image>> nativeSizeRequests_;
     SpriteSizeSource spriteSize_;
+    TextMeasureSource textMeasure_;
     Weak<GameObject> ownEventSystem_;
 };
 

@@ -19,10 +19,16 @@ public:
     static constexpr const char* TAG_TRASH = "Trash";            // not used by any level
     static constexpr const char* TAG_BLOTPOINT = "Blotpoint";    // tooth-brushing level
     static constexpr const char* TAG_MOUTHWASH = "Mouthwash";    // tooth-brushing level
-    static constexpr const char* TAG_BALL = "Ball";              // basketball letters
-    static constexpr const char* TAG_WALL = "Wall";              // basketball letters
+    static constexpr const char* TAG_BASKET = "Basket";          // basket-shooting game: the hoop
+    static constexpr const char* TAG_BACKBOARD = "Backboard";    // basket-shooting game
+    static constexpr const char* TAG_EMPTYBALL = "Emptyball";    // basket-shooting game: above the hoop
+    static constexpr const char* TAG_WALL = "Wall";      // basket shooting: floor and ceiling; ninja: ground
+    static constexpr const char* TAG_ENEMY = "Enemy";    // ninja mini-game: what hits the ninja
+    static constexpr const char* TAG_PLAYER = "Player";  // ninja mini-game: the ninja
+    static constexpr const char* TAG_TIPS = "Tips";      // ninja mini-game: the tutorial's sushi
+    static constexpr const char* TAG_STAIN = "Stain";    // the stroke drawer's stain wiper
+    static constexpr const char* TAG_BALL = "Ball";              // basketball letters (Wall, Backboard too)
     static constexpr const char* TAG_GROUND = "Ground";          // basketball letters
     static constexpr const char* TAG_CLEANSHOT = "CleanShot";    // basketball letters
     static constexpr const char* TAG_LETTER = "Letter";          // basketball letters
-    static constexpr const char* TAG_BACKBOARD = "Backboard";    // basketball letters
 };

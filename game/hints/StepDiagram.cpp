@@ -76,7 +76,9 @@ void StepDiagram::OnStepComplete() {
 }
 
 void StepDiagram::Update() {
-    if (engine().input().GetMouseButtonDown() && inputbool) {
+    // A tap on an open pause panel (or any modal panel) is the panel's, not the announcement's.
+    const engine::Input& in = engine().input();
+    if (in.GetMouseButtonDown() && inputbool && !in.modalOpen()) {
         inputbool = false;
         StopListening();
         stepdiagrambool = true;

@@ -3,10 +3,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RuledLines.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -124,14 +127,25 @@ engine::GameObject& AddAgreementPanel(engine::GameObject& canvas, const char* na
     AddImage(b, "协议标题", std::string(folder) + "/UI/协议标题", {0, 390});
     close = &AddImageButton(b, "关闭", "Sprite/Panels/关闭", {690, 400});
 
-    // The white page spans x 60-1440, y 190-810 of the 1500 x 920 board.
+    // The white page spans x 60-1440, y 190-810 of the 1500 x 920 board; the text scrolls inside it, its
+    // scroll bar at the page's right edge.
     engine::RectTransform& view = engine::CreateUIChild(b, "Viewport");
     view.SetAnchoredPosition({-25, -40});
     view.SetSizeDelta({1250, 560});
     view.gameObject().AddComponent<engine::Image>().SetColor(engine::Color{1, 1, 1, 0});
     view.gameObject().AddComponent<engine::RectMask>();
+    // As tall as its text, hung from the top of the page.
     engine::RectTransform& content = engine::CreateUIChild(view.gameObject(), "Content");
-    content.StretchToParent();
+    content.SetAnchors({0, 1}, {1, 1});
+    content.SetPivot({0.5f, 1});
+    content.SetSizeDelta({0, 0});
+    content.SetAnchoredPosition({0, 0});
+    // The page's rules run under the lines of the text and scroll with them.
+    auto& rules = content.gameObject().AddComponent<engine::RuledLines>();
+    rules.SetColor(palette::kSky);
+    rules.thickness = 5;
+    rules.lift = 4;
+    rules.ruleBelowText = true;
     std::string text;
     const auto table = LanguageLocalization::LoadTable(chinese ? LanguageLocalization::Chinese
                                                                : LanguageLocalization::English);
@@ -146,10 +160,25 @@ engine::GameObject& AddAgreementPanel(engine::GameObject& canvas, const char* na
     label.fontSize = 38;
     label.alignment = engine::TextAlign::Left;
     label.SetColor(palette::kInk);
+    content.gameObject().AddComponent<engine::ContentSizeFitter>();
     auto& scroll = view.gameObject().AddComponent<engine::ScrollRect>();
     scroll.content = &content;
     scroll.viewport = &view;
     scroll.horizontal = false;
+
+    engine::RectTransform& track = engine::CreateUIChild(b, "Scrollbar");
+    track.SetAnchoredPosition({632, -40});
+    track.SetSizeDelta({24, 560});
+    track.gameObject().AddComponent<engine::Image>(engine::Sprite{"Sprite/Panels/滚动条"}).raycastTarget =
+        false;
+    engine::RectTransform& handle = engine::CreateUIChild(track.gameObject(), "Handle");
+    handle.SetSizeDelta({24, 160});
+    handle.gameObject()
+        .AddComponent<engine::Image>(engine::Sprite{"Sprite/Panels/滚动条滑块"})
+        .raycastTarget = false;
+    auto& bar = track.gameObject().AddComponent<engine::Scrollbar>();
+    bar.scrollRect = &scroll;
+    bar.handle = &handle;
     root.gameObject().SetActive(false);
     return root.gameObject();
 }

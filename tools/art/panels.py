@@ -122,16 +122,19 @@ def build(reg):
     s.circle(190, 62, 54, stroke=INK, sw=OUTLINE)
     note(*s.save(F + "语言面板"), "language panel: the plate behind the two language toggles (globe on top; the "
          "toggles stacked at about y 205 and 355 of the plate, centred)")
-    # the agreement panel: a board with a white page where the scrolling text goes
+    # the agreement panel: a board with a white page where the scrolling text goes; the ruled lines and
+    # the scroll bar belong to the text and are drawn with it, so they follow it as it scrolls
     w, h = 1500, 920
     s = Svg(w, h)
     shadowed_rect(s, 8, 70, w - 16, h - 90, 60, SKY_LIGHT, "#9ccbe0", drop=12)
     s.rect(60, 190, w - 120, h - 300, rx=30, fill=WHITE, stroke=SKY, sw=8)
-    for i in range(9):
-        s.line(110, 260 + i * 60, w - 170, 260 + i * 60, stroke=SKY_LIGHT, sw=6)
-    s.rect(w - 130, 220, 24, h - 360, rx=12, fill=SKY_LIGHT)
-    s.rect(w - 130, 220, 24, 160, rx=12, fill=SKY)
     shadowed_rect(s, (w - 620) / 2, 8, 620, 124, 56, YELLOW, YELLOW_DARK, YELLOW_LIGHT)
     note(*s.save(F + "协议面板"), "about us: the agreement panel board (`_goScroll_Cn`, `_goScroll_En`); the "
-         "scrolling text goes on the white page (x 60-1440, y 190-810), the title picture `协议标题` on the tab, "
-         "the close button at the top right corner")
+         "scrolling text with its ruled lines goes on the white page (x 60-1440, y 190-810), the scroll bar "
+         "at its right edge, the title picture `协议标题` on the tab, the close button at the top right corner")
+    s = Svg(24, 560)
+    s.rect(0, 0, 24, 560, rx=12, fill=SKY_LIGHT)
+    note(*s.save(F + "滚动条"), "about us: the agreement's scroll bar track, at the page's right edge")
+    s = Svg(24, 160)
+    s.rect(0, 0, 24, 160, rx=12, fill=SKY)
+    note(*s.save(F + "滚动条滑块"), "about us: the agreement's scroll bar handle; it slides along the track")

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <string>
 
 namespace {
@@ -19,8 +20,13 @@ protected:
         if (!renderer_->hasFont()) {
             GTEST_SKIP() << "no font covering Chinese on this machine";
         }
-        pass_ = engine_.overlays().Add(
-            0, [this](engine::RenderContext& ctx) { ctx.DrawText(text_, box_, size_, colour_, align_); });
+        pass_ = engine_.overlays().Add(0, [this](engine::RenderContext& ctx) {
+            if (clip_) {
+                ctx.DrawTextClipped(text_, box_, size_, colour_, align_, *clip_);
+            } else {
+                ctx.DrawText(text_, box_, size_, colour_, align_);
+            }
+        });
     }
     void TearDown() override {
         if (pass_ != 0) {
@@ -53,6 +59,7 @@ protected:
     float size_ = 24;
     Color colour_ = Color::Rgb(255, 255, 255);
     TextAlign align_ = TextAlign::Center;
+    std::optional<ScreenRect> clip_;
     int pass_ = 0;
 };
 
@@ -122,6 +129,68 @@ TEST_F(RenderTextTest, TextColourAndFadeApply) {
     colour_.a = 0;
     renderer_->RenderNow();
     EXPECT_EQ(Measure().pixels, 0);
+}
+
+// A scrolled page: its text is cut along the mask's edges, glyphs included, and shows whole inside.
+TEST_F(RenderTextTest, ClippedTextShowsOnlyInsideItsClip) {
+    text_ = "刷牙刷牙 Teeth\n刷牙刷牙 Teeth\n刷牙刷牙 Teeth";
+    size_ = 20;
+    renderer_->RenderNow();
+    const Ink whole = Measure();
+    ASSERT_GT(whole.maxY - whole.minY, 40);
+    struct Case {
+        ScreenRect clip;
+    };
+    const Case cases[] = {
+        {{0, 40, 200, 20}},   // a band through the middle line
+        {{50, 0, 100, 100}},  // the left and right ends cut off
+        {{0, 55, 200, 45}},   // the top lines only
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.clip.x << "," << c.clip.y << " " << c.clip.w << "x" << c.clip.h);
+        clip_ = c.clip;
+        renderer_->RenderNow();
+        const Ink ink = Measure();
+        ASSERT_GT(ink.pixels, 0);
+        EXPECT_GE(ink.minX, c.clip.x);
+        EXPECT_LT(ink.maxX, c.clip.x + c.clip.w);
+        EXPECT_GE(ink.minY, c.clip.y);
+        EXPECT_LT(ink.maxY, c.clip.y + c.clip.h);
+    }
+    clip_ = ScreenRect{0, 0, 200, 100};
+    renderer_->RenderNow();
+    EXPECT_EQ(Measure().pixels, whole.pixels) << "a clip around the whole text changes nothing";
+    clip_ = ScreenRect{300, 0, 50, 50};
+    renderer_->RenderNow();
+    EXPECT_EQ(Measure().pixels, 0);
+}
+
+TEST_F(RenderTextTest, MeasuredTextLaysOutAsItIsDrawn) {
+    const std::string line = "刷牙刷牙刷牙刷牙刷牙刷牙";
+    const engine::TextMetrics one = renderer_->MeasureText(line, 20, 0);
+    EXPECT_EQ(one.lines, 1);
+    EXPECT_GT(one.lineHeight, 20);
+    EXPECT_FLOAT_EQ(one.size.y, one.lineHeight);
+    // Wrapped at its own width it stays one line, and a line break after it adds no blank line.
+    EXPECT_EQ(renderer_->MeasureText(line, 20, one.size.x).lines, 1);
+    EXPECT_EQ(renderer_->MeasureText(line + "\n游戏", 20, one.size.x).lines, 2);
+    const engine::TextMetrics half = renderer_->MeasureText(line, 20, one.size.x / 2 + 1);
+    EXPECT_EQ(half.lines, 2);
+    EXPECT_FLOAT_EQ(half.size.y, 2 * half.lineHeight);
+    EXPECT_LE(half.size.x, one.size.x / 2 + 1);
+    EXPECT_EQ(renderer_->MeasureText("a\n\nb", 20, 0).lines, 3);
+
+    // Drawn in a box as tall as measured, from the box's foot, its lines fill the box.
+    text_ = line;
+    size_ = 16;
+    const engine::TextMetrics m = renderer_->MeasureText(text_, size_, 80);
+    ASSERT_GE(m.lines, 2);
+    box_ = {60, 0, 80, m.size.y};
+    renderer_->RenderNow();
+    const Ink ink = Measure();
+    EXPECT_GE(ink.minY, 0);
+    EXPECT_LE(ink.maxY, m.size.y);
+    EXPECT_GT(ink.maxY - ink.minY, (m.lines - 1) * m.lineHeight);
 }
 
 TEST(RenderFontTest, AnUnusableFontOverrideFallsBackToTheKnownFonts) {

@@ -30,6 +30,8 @@ struct DrawCall {
     std::string text;
     float pixelSize = 0;
     engine::TextAlign align = engine::TextAlign::Left;
+    bool clipped = false;  // drawn cut along `clip`
+    engine::ScreenRect clip;
 };
 
 /// Records draw calls; knows the pixel size of the textures it was told about.
@@ -49,6 +51,12 @@ public:
     void DrawText(std::string_view utf8, const engine::ScreenRect& box, float pixelSize, engine::Color color,
                   engine::TextAlign align) override {
         calls.push_back({DrawCall::Kind::Text, {}, box, color, 0, std::string(utf8), pixelSize, align});
+    }
+    void DrawTextClipped(std::string_view utf8, const engine::ScreenRect& box, float pixelSize,
+                         engine::Color color, engine::TextAlign align,
+                         const engine::ScreenRect& clip) override {
+        calls.push_back(
+            {DrawCall::Kind::Text, {}, box, color, 0, std::string(utf8), pixelSize, align, true, clip});
     }
     Vec2 SpriteSize(const engine::Sprite& sprite) override {
         ++sizeQueries;

@@ -4,6 +4,7 @@
 #include "engine/anim/AnimationLibrary.h"
 #include "engine/anim/FigureSystem.h"
 #include "engine/anim/SkeletonFigure.h"
+#include "engine/ui/ModalPanel.h"
 #include "tests/game/hints/HintsTestKit.h"
 
 namespace {
@@ -93,6 +94,21 @@ TEST_F(StepDiagramTest, ATapDuringTheStepRaisesThePanelOnceAndTheStepsEndChanges
     EXPECT_EQ(log.Count("步骤图向上"), 1u);
     Tap();
     EXPECT_FALSE(StepDiagram::stepdiagrambool);
+}
+
+// Paused during a step, the child taps the pause panel's buttons: the step goes on when the game does.
+TEST_F(StepDiagramTest, ATapOnAnOpenPausePanelDoesNotEndTheAnnouncement) {
+    Announce("Step2");
+    Frames(FramesOf(1.0f));
+    ASSERT_TRUE(StepDiagram::inputbool);
+    engine::GameObject& panel = engine.CreateObject("暂停界面");
+    panel.AddComponent<engine::ModalPanel>();
+    Tap();
+    EXPECT_FALSE(StepDiagram::stepdiagrambool);
+    EXPECT_TRUE(StepDiagram::inputbool);
+    panel.SetActive(false);
+    Tap();
+    EXPECT_TRUE(StepDiagram::stepdiagrambool);
 }
 
 TEST_F(StepDiagramTest, ANewAnnouncementWhileOnePlaysStartsOverWithTheNewStep) {

@@ -3,10 +3,14 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/host/RecordingHost.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UISystem.h"
 #include "game/services/UI_Umeng.h"
 #include "game/shell/SceneMgr.h"
 #include "game/shell/UIAboutUsMgr.h"
+#include "tests/engine/ui/UITestKit.h"
 
 namespace {
 
@@ -182,6 +186,71 @@ TEST_F(AboutUsTest, TheAgreementOpensInTheBuildsLanguageAndEitherCloseHidesBoth)
     Tap("AgreementCanvas/协议_中文/协议面板/关闭");
     EXPECT_FALSE(Panel("协议_English").activeSelf());
     EXPECT_FALSE(Panel("协议_中文").activeSelf());
+}
+
+// The English agreement is longer than its page: it scrolls to its last line and nothing of it, text or
+// rules, shows outside the page. The Chinese one fits.
+TEST_F(AboutUsTest, TheAgreementScrollsToItsLastLineAndStaysOnItsPage) {
+    struct Case {
+        Language language;
+        const char* panel;
+        bool scrolls;
+    };
+    for (const Case& c :
+         {Case{Language::English, "协议_English", true}, Case{Language::Chinese, "协议_中文", false}}) {
+        SCOPED_TRACE(c.panel);
+        Open("游戏入口");
+        About().CurrentLanguage = c.language;
+        Tap("隐私协议");
+        Frames(2);
+        engine::GameObject& page = *Panel(c.panel).FindChild("协议面板/Viewport");
+        auto& view = engine::RectTransform::Of(page);
+        auto& content = engine::RectTransform::Of(*page.FindChild("Content"));
+        const engine::Text& label = *content.gameObject().GetComponent<engine::Text>();
+        const engine::TextMetrics text = label.Measure();
+        EXPECT_GE(text.lines, 6);
+        EXPECT_NEAR(content.rect().h, text.size.y, 0.5f) << "as tall as its text";
+        EXPECT_EQ(content.rect().h > view.rect().h, c.scrolls);
+
+        const engine::ScreenRect v = view.ScreenRect();
+        const engine::Vec2 mid{v.x + v.w / 2, v.y + v.h / 2};
+        e->input().QueuePointerDown({mid.x, v.y + 20});
+        e->Step(1.0 / 60);
+        for (int i = 1; i <= 20; ++i) {
+            e->input().QueuePointerMove({mid.x, v.y + 20 + 40.0f * static_cast<float>(i)});
+            e->Step(1.0 / 60);
+        }
+        e->input().QueuePointerUp({mid.x, v.y + 820});
+        Frames(120);
+        const engine::ScreenRect r = content.ScreenRect();
+        if (c.scrolls) {
+            EXPECT_NEAR(r.y, v.y, 1) << "the last line rests at the foot of the page";
+        } else {
+            EXPECT_NEAR(r.y + r.h, v.y + v.h, 1) << "a text that fits stays at the top";
+        }
+
+        uitest::FakeRenderContext ctx;
+        engine::UISystem::Current()->Draw(ctx);
+        const float slack = 0.5f;
+        int drawn = 0;
+        for (const uitest::DrawCall& d : ctx.calls) {
+            const bool text = d.kind == uitest::DrawCall::Kind::Text && d.text == label.text;
+            const bool rule = d.kind == uitest::DrawCall::Kind::Fill && d.color.a > 0;
+            if (!text && !rule) {
+                continue;
+            }
+            ++drawn;
+            // A text cut along the page shows what lies inside its clip; one drawn whole, its box.
+            const engine::ScreenRect& shown = text && d.clipped ? d.clip : d.rect;
+            EXPECT_EQ(text && d.clipped, text && c.scrolls);
+            EXPECT_GE(shown.x, v.x - slack);
+            EXPECT_GE(shown.y, v.y - slack);
+            EXPECT_LE(shown.x + shown.w, v.x + v.w + slack);
+            EXPECT_LE(shown.y + shown.h, v.y + v.h + slack);
+        }
+        EXPECT_GT(drawn, 1);
+        Tap(std::string("AgreementCanvas/") + c.panel + "/协议面板/关闭");
+    }
 }
 
 TEST_F(AboutUsTest, WithoutTheAgreementInTheBuildItsButtonDoesNothing) {
