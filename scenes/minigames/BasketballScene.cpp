@@ -58,11 +58,12 @@ constexpr const char* kDropItems[] = {"投篮掉落星星", "投篮掉落泡泡"
 constexpr Vec2 kCanvasSize{1080, 1920};
 
 // Physics layers of the scene: a ball that left play meets only the floor, so it can neither score nor
-// knock the next ball out of the shooter's hands; the basket's parts meet only the live ball.
-constexpr int kPrevBallLayer = 8;
-constexpr int kBasketLayer = 9;
-constexpr int kDropItemLayer = 10;
-constexpr int kFloorLayer = 11;
+// knock the next ball out of the shooter's hands; the basket's parts meet only the live ball. (Layer 8 is
+// the paint layers' and 20 to 23 the colour-block level's.)
+constexpr int kPrevBallLayer = 12;
+constexpr int kBasketLayer = 13;
+constexpr int kDropItemLayer = 14;
+constexpr int kFloorLayer = 15;
 
 // Sorting orders of the world, back to front.
 constexpr int kOrderBackground = -100;
@@ -79,8 +80,12 @@ constexpr int kOrderRimFront = 13;
 constexpr int kOrderDot = 20;
 constexpr int kOrderCelebration = 30;
 
-// Screen canvases: the game's UI under the level frame (50) and the continue dialog (90).
+// Screen canvases: the game's UI and its goal announcement under the level frame (50) and the continue
+// dialog (90).
 constexpr int kUISortOrder = 10;
+constexpr int kTipsSortOrder = 20;
+// World y far above the game, where nothing is seen.
+constexpr float kOutOfSight = 100000;
 // World canvases draw their children at 100 canvas units a world unit, like the art.
 constexpr float kWorldCanvasScale = 0.01f;
 
@@ -224,14 +229,15 @@ void BuildBasket(GameObject& root) {
     GameObject& zone1 = layer(Child(root, "空心区1", {0, 0.02f, 0}));
     zone1.SetTag(TagsManager::TAG_CLEANSHOT);
     Trigger(zone1.AddComponent<engine::BoxCollider2D>(Vec2{0.9f, 0.1f}));
-    // Low enough that a ball brushing the rim meets the rim's trigger a physics step before this zone.
-    GameObject& zone2 = layer(Child(root, "空心区2", {0, -0.45f, 0}));
+    // Low enough that a ball brushing the rim meets the rim's trigger physics steps before this zone, even
+    // falling fast (0.25 units a step).
+    GameObject& zone2 = layer(Child(root, "空心区2", {0, -0.7f, 0}));
     zone2.SetTag(TagsManager::TAG_CLEANSHOT);
     Trigger(zone2.AddComponent<engine::BoxCollider2D>(Vec2{0.6f, 0.1f}));
     rimTrigger.AddComponent<CheckCleanShot>()._cleanShotGo = &zone2;
 
-    GameObject& goal = layer(Child(root, BallCtrl::kGoalCol, {0, -0.65f, 0}));
-    Trigger(goal.AddComponent<engine::BoxCollider2D>(Vec2{0.6f, 0.2f}));
+    GameObject& goal = layer(Child(root, BallCtrl::kGoalCol, {0, -0.92f, 0}));
+    Trigger(goal.AddComponent<engine::BoxCollider2D>(Vec2{0.6f, 0.16f}));
     goal.AddComponent<GoalAudioEffect>();
 }
 
@@ -270,8 +276,9 @@ engine::ParticleSystem& Twinkles(GameObject& obj, float radius, float rate) {
     return ps;
 }
 
-void AddCloud(GameObject& scenery, const char* picture, Vec3 at, float delay, float duration) {
+void AddCloud(GameObject& scenery, const char* picture, Vec3 at, float delay, float duration, Color tint) {
     GameObject& cloud = AddSprite(scenery, std::string("云") + picture, Art(picture), at, kOrderCloud);
+    cloud.GetComponent<engine::SpriteRenderer>()->tint = tint;
     auto& move = cloud.AddComponent<CloudMove>();
     move.DelayTime = delay;
     move.Duration = duration;
@@ -280,8 +287,10 @@ void AddCloud(GameObject& scenery, const char* picture, Vec3 at, float delay, fl
 GameObject& BuildScenery(engine::Scene& scene, const char* name, const char* background, bool stars) {
     GameObject& scenery = scene.CreateObject(name);
     AddSprite(scenery, "背景", Art(background), {bs::kCameraX, bs::kCameraY, 0}, kOrderBackground);
-    AddCloud(scenery, "云1", {3.5f, 6.6f, 0}, 0, 20);
-    AddCloud(scenery, "云2", {-1.0f, 4.6f, 0}, 4, 26);
+    // Evening clouds take the sunset's lilac.
+    const Color tint = stars ? Color::Rgb(0xe2, 0xcf, 0xf2) : Color::White();
+    AddCloud(scenery, "云1", {3.5f, 6.6f, 0}, 0, 20, tint);
+    AddCloud(scenery, "云2", {-1.0f, 4.6f, 0}, 4, 26, tint);
     if (stars) {
         GameObject& sky = scenery.CreateChild("星星");
         auto& ctrl = sky.AddComponent<StarPsCtrl>();
@@ -363,11 +372,11 @@ GameObject& BuildBadges(engine::Scene& scene, UI_LanguageMgr& pictures, GameObje
 engine::ParticleSystem& Confetti(GameObject& obj, Color color) {
     auto& ps = obj.AddComponent<engine::ParticleSystem>();
     ps.sprite = engine::Sprite{Art("彩纸")};
-    ps.rate = 26;
+    ps.rate = 40;
     ps.duration = 4;
     ps.startLifetime = {2.5f, 3.5f};
     ps.startSpeed = {1.5f, 3.5f};
-    ps.startSize = {0.16f, 0.26f};
+    ps.startSize = {0.24f, 0.4f};
     ps.direction = -90;
     ps.spread = 50;
     ps.shapeRadius = 5;
@@ -429,19 +438,26 @@ GameObject& ModalPanel(GameObject& canvas, std::string name) {
     return panel;
 }
 
+/// The victory and defeat panels: the title above the board, the line in the white strip at its foot.
 GameObject& BuildEndPanel(GameObject& canvas, const char* name, const char* board, const char* title,
-                          const char* line, float lineY, const char* effect, UI_LanguageMgr& pictures) {
+                          const char* line, const char* effect, UI_LanguageMgr& pictures) {
     GameObject& panel = ModalPanel(canvas, name);
     Quiet(AddImage(panel, "面板", Art(board), {0, 100}));
     LanguagePicture(panel, title, {0, 620}, pictures);
-    LanguagePicture(panel, line, {0, lineY}, pictures);
+    LanguagePicture(panel, line, {0, -135}, pictures);
     panel.AddComponent<PanelSound>().effect = effect;
     panel.SetActive(false);
     return panel;
 }
 
-GameObject& BuildTips(GameObject& canvas, UI_LanguageMgr& pictures, UITipsCtrl*& ctrl) {
-    GameObject& panel = ModalPanel(canvas, "投篮提示");
+/// The goal announcement: a canvas of its own above the game's UI. The coach is a figure drawn on the
+/// canvas; the canvas stands far off in the world, so that the figure's own parts, which the world also
+/// draws, stay out of the camera's sight.
+GameObject& BuildTips(engine::Scene& scene, UI_LanguageMgr& pictures, UITipsCtrl*& ctrl) {
+    GameObject& panel = AddCanvas(scene, "投篮提示", kTipsSortOrder, kCanvasSize);
+    panel.transform().SetPosition({0, kOutOfSight, 0});
+    AddCover(panel, "遮罩", "Sprite/Panels/遮罩").raycastTarget = true;
+    engine::ModalPanel::Of(panel);
     // The coach walks in from the left edge to local x 350 of its holder there.
     engine::RectTransform& holder = engine::CreateUIChild(panel, "教练位置");
     holder.SetAnchors({0, 0.5f}, {0, 0.5f});
@@ -457,9 +473,9 @@ GameObject& BuildTips(GameObject& canvas, UI_LanguageMgr& pictures, UITipsCtrl*&
     bubble.transform().SetLocalScale({0, 0, 1});
     GameObject& b = bubble.gameObject();
     LanguagePicture(b, "篮球目标", {10, 100}, pictures);
-    Quiet(AddImage(b, "目标球", Art("目标球"), {-150, -40}, 0.9f));
-    engine::Text& goal = AddLabel(b, "目标", "", 120, {-20, -40}, {160, 140});
-    LanguagePicture(b, "篮球个球", {170, -40}, pictures, 0.9f);
+    Quiet(AddImage(b, "目标球", Art("目标球"), {-200, -40}, 0.9f));
+    engine::Text& goal = AddLabel(b, "目标", "", 120, {-70, -40}, {160, 140});
+    LanguagePicture(b, "篮球个球", {140, -40}, pictures, 0.9f);
 
     engine::Button& start = AddImageButton(panel, "篮球开始", "", {0, -620});
     pictures._imgs.emplace_back(start.gameObject().GetComponent<engine::Image>());
@@ -506,12 +522,10 @@ UIBasketBallMgr& BuildUI(engine::Scene& scene, UI_LanguageMgr& pictures) {
         ui._letters[static_cast<size_t>(i)] = &lit;
     }
 
-    ui._victoryUI =
-        &BuildEndPanel(canvas, "胜利界面", "胜利面板", "篮球胜利", "篮球下一关", -400, "赢", pictures);
-    ui._defeatUI =
-        &BuildEndPanel(canvas, "失败界面", "失败面板", "篮球失败", "篮球再试", -360, "失败", pictures);
+    ui._victoryUI = &BuildEndPanel(canvas, "胜利界面", "胜利面板", "篮球胜利", "篮球下一关", "赢", pictures);
+    ui._defeatUI = &BuildEndPanel(canvas, "失败界面", "失败面板", "篮球失败", "篮球再试", "失败", pictures);
     UITipsCtrl* tips = nullptr;
-    ui._goTips = &BuildTips(canvas, pictures, tips);
+    ui._goTips = &BuildTips(scene, pictures, tips);
 
     engine::Image& mask = AddCover(canvas, "过场遮罩", "");
     mask.SetColor(Color::Rgb(0xd9, 0xf4, 0xff).WithAlpha(0));

@@ -132,6 +132,19 @@ def gradient(s, stops, bottom, step=20):
         s.rect(0, y, BG_W, step + 2, fill=colour_at(stops, y + step / 2))
 
 
+def crescent(cx, cy, r, ix, iy, ir):
+    """Path data of the disc (cx, cy, r) less the disc (ix, iy, ir) that bites into it."""
+    dx, dy = ix - cx, iy - cy
+    d = math.hypot(dx, dy)
+    a = (r * r - ir * ir + d * d) / (2 * d)
+    h = math.sqrt(r * r - a * a)
+    mx_, my_ = cx + a * dx / d, cy + a * dy / d
+    p1 = (mx_ + h * dy / d, my_ - h * dx / d)
+    p2 = (mx_ - h * dy / d, my_ + h * dx / d)
+    return (f"M{num(p1[0])} {num(p1[1])} A{num(r)} {num(r)} 0 1 0 {num(p2[0])} {num(p2[1])} "
+            f"A{num(ir)} {num(ir)} 0 0 1 {num(p1[0])} {num(p1[1])} Z")
+
+
 def background_dusk():
     s = Svg(BG_W, BG_H)
     stops = [(0, DUSK_TOP), (600, "#7a5aa8"), (980, DUSK_MID), (1220, "#e07fa8"), (1360, DUSK_LOW),
@@ -139,8 +152,7 @@ def background_dusk():
     gradient(s, stops, 1500)
     # the moon at the top left, away from the baskets
     mx, my = px(-3.2, 7.8)
-    s.circle(mx, my, 86, fill="#fff3b0", stroke=INK, sw=9)
-    s.circle(mx + 40, my - 26, 74, fill=colour_at(stops, my - 26))
+    s.path(crescent(mx, my, 86, mx + 40, my - 26, 74), fill="#fff3b0", stroke=INK, sw=9)
     s.circle(mx - 40, my + 20, 9, fill="#f2dc86")
     s.circle(mx - 16, my + 50, 6, fill="#f2dc86")
     for x, y, r in ((300, 420, 12), (860, 300, 10), (620, 640, 14), (140, 900, 10), (960, 820, 12)):
@@ -432,7 +444,8 @@ def goal_ball():
 
 
 def victory_board():
-    w, h = 900, 760
+    """Stars over a board with a ball dropping through a hoop; its lower part holds the line of words."""
+    w, h = 900, 820
     s = Svg(w, h)
     # rays behind the board
     for i in range(16):
@@ -443,11 +456,12 @@ def victory_board():
                f"L{num(cx + r * math.cos(a1))} {num(cy + r * math.sin(a1))} Z", fill=YELLOW_LIGHT, opacity=0.8)
     shadowed_rect(s, 70, 150, w - 140, h - 200, 70, WHITE, "#e0b060", drop=14)
     s.rect(100, 180, w - 200, h - 270, rx=50, fill="#fff6dc")
+    s.rect(130, 590, w - 260, 110, rx=40, fill=WHITE)
     # three stars on top
     for x, y, r in ((w / 2 - 190, 150, 70), (w / 2, 100, 96), (w / 2 + 190, 150, 70)):
         star(s, x, y, r, fill=YELLOW, sw=10)
     # a ball dropping through a hoop in the middle
-    cx, cy = w / 2, 470
+    cx, cy = w / 2, 420
     s.ellipse(cx, cy - 40, 130, 28, stroke=INK, sw=22)
     s.ellipse(cx, cy - 40, 130, 28, stroke=RIM_DARK, sw=12)
     ball_basket(s, cx, cy - 70, 72)
@@ -458,18 +472,19 @@ def victory_board():
         u = i / 6
         s.line(cx - 126 + 252 * u, cy - 20, cx - 84 + 168 * u, cy + 100, stroke=INK, sw=12)
         s.line(cx - 126 + 252 * u, cy - 20, cx - 84 + 168 * u, cy + 100, stroke=WHITE, sw=6)
-    for x, y, r in ((150, 640, 26), (w - 150, 640, 26), (170, 250, 18), (w - 170, 250, 18)):
+    for x, y, r in ((160, 520, 26), (w - 160, 520, 26), (170, 250, 18), (w - 170, 250, 18)):
         sparkle(s, x, y, r, fill=YELLOW, stroke=INK, sw=5)
     return s.save(F + "胜利面板")
 
 
 def defeat_board():
-    w, h = 900, 720
+    """A board with a big friendly alarm clock; its lower part holds the line of words."""
+    w, h = 900, 820
     s = Svg(w, h)
     shadowed_rect(s, 70, 110, w - 140, h - 160, 70, WHITE, "#9ccbe0", drop=14)
     s.rect(100, 140, w - 200, h - 230, rx=50, fill=SKY_LIGHT)
-    # a big friendly alarm clock
-    cx, cy = w / 2, 420
+    s.rect(130, 590, w - 260, 110, rx=40, fill=WHITE)
+    cx, cy = w / 2, 360
     for side in (-1, 1):
         s.circle(cx + side * 110, cy - 150, 48, fill=YELLOW, stroke=INK, sw=10)
     for side in (-1, 1):
@@ -535,7 +550,7 @@ def lang_pictures(reg):
     def next_level(s, lang):
         langsprites.words(s, "下一关，出发！" if lang == "cn" else "On to the next level!", s.w / 2, s.h / 2 + 26, 68,
                           s.w - 30, fill=INK, outline=None)
-    langsprites.pair(reg, "篮球下一关", "victory panel: the line under the title", next_level, 700, 100)
+    langsprites.pair(reg, "篮球下一关", "victory panel: the line in the board's white strip", next_level, 600, 100)
 
     def defeat(s, lang):
         langsprites.words(s, "时间到啦！" if lang == "cn" else "Time's up!", s.w / 2, s.h / 2 + 40, 120, s.w - 40,
@@ -545,7 +560,7 @@ def lang_pictures(reg):
     def again(s, lang):
         langsprites.words(s, "再试一次吧！" if lang == "cn" else "Let's try again!", s.w / 2, s.h / 2 + 26, 68,
                           s.w - 30, fill=INK, outline=None)
-    langsprites.pair(reg, "篮球再试", "defeat panel: the line under the title", again, 700, 100)
+    langsprites.pair(reg, "篮球再试", "defeat panel: the line in the board's white strip", again, 600, 100)
 
     def letters_done(s, lang):
         langsprites.colorful_words(s, "集齐字母！" if lang == "cn" else "All the letters!", s.w / 2, s.h / 2 + 40, 112,

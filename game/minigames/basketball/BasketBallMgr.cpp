@@ -104,13 +104,10 @@ void BasketBallMgr::CreateBasket() {
     const int r = random.Range(0, 10);
     if (r == 0 || r == 1) {
         CreateLetter();
-    } else if (r == 2) {
+    } else if (r == 2 || r == 3) {
         if (auto* move = basket->GetComponent<BasketMove>()) {
-            move->MoveHorizontal();
-        }
-    } else if (r == 3) {
-        if (auto* move = basket->GetComponent<BasketMove>()) {
-            move->MoveVertical();
+            engine::Log::Info("篮筐移动");
+            r == 2 ? move->MoveHorizontal() : move->MoveVertical();
         }
     }
 }

@@ -31,7 +31,7 @@ protected:
         Ball().transform().SetPosition({p.x, p.y, 0});
         Frames(2);
     }
-    static constexpr engine::Vec2 kBelowGoal{0, -0.75f};
+    static constexpr engine::Vec2 kBelowGoal{0, -1.2f};
 
     MessageCount score{MsgKeys::Score};
     MessageCount clean{MsgKeys::CleanShot};

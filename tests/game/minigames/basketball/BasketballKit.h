@@ -234,19 +234,20 @@ protected:
             const engine::Vec2 before = p;
             t += dt;
             p += engine::Vec2{v.x, v.y - 10 * t} * dt;  // the scripted step, then the world's
+            // The world finds its contacts where the scripted step left the ball, before its own step.
+            f.front = std::min(f.front, engine::Vec2::Distance(p, {rim.x - 0.62f, rim.y}));
+            f.back = std::min(f.back, engine::Vec2::Distance(p, {rim.x + 0.62f, rim.y}));
+            if (p.y > rim.y - 0.65f && p.y < rim.y + 2.15f) {
+                f.board = std::min(f.board, rim.x + 0.64f - (p.x + 0.3f));
+            }
             body += -9.81f * 1.1f * dt;
             p.y += body * dt;
             const bool falling = v.y - 10 * t + body < 0;
             if (f.crossX == -1000 && before.y >= y && p.y < y && falling) {
                 f.crossX = before.x + (p.x - before.x) * (before.y - y) / (before.y - p.y);
             }
-            if (falling && p.y < y - 0.6f) {
+            if (falling && p.y < y - 0.9f) {
                 break;
-            }
-            f.front = std::min(f.front, engine::Vec2::Distance(p, {rim.x - 0.62f, rim.y}));
-            f.back = std::min(f.back, engine::Vec2::Distance(p, {rim.x + 0.62f, rim.y}));
-            if (p.y > rim.y - 0.65f && p.y < rim.y + 2.15f) {
-                f.board = std::min(f.board, rim.x + 0.64f - (p.x + 0.3f));
             }
         }
         return f;
