@@ -504,12 +504,6 @@ def defeat_board():
     return s.save(F + "失败面板")
 
 
-def mask():
-    s = Svg(64, 64)
-    s.rect(0, 0, 64, 64, fill=SKY_LIGHT)
-    return s.save(F + "遮罩")
-
-
 # ======================================================================================= pictures with words
 
 def lang_pictures(reg):
@@ -575,7 +569,7 @@ def build(reg):
     groups = [clouds(), balls(), [aim_dot()], [rim_back(), rim_front(), net()], letters(), drop_items(),
               particles(), [score_plate(), level_plate(), progress_back(), progress_fill(), goal_flag(),
                             letter_slot(), timer_plate(), speech_bubble(), goal_ball(), victory_board(),
-                            defeat_board(), mask()], time_badges()]
+                            defeat_board()], time_badges()]
     for g in groups:
         for res, w, h in g:
             reg.add(res, w, h, "")

@@ -297,3 +297,28 @@ TEST_F(BasketBallLevelTest, AContinueLeavesABallThatLeftPlayAlone) {
     EXPECT_EQ(first.dotCount(), 0);
     EXPECT_GT(Ball().dotCount(), 0);
 }
+
+// Every place a basket can take (x 0 to 3, y -2.5 to 6, moving up to 1.5 left or 0.8 up and down) shows
+// whole, its backboard and countdown included, below the top bar.
+TEST_F(BasketBallLevelTest, TheCameraShowsEveryPlaceOfTheBasket) {
+    Open(1);
+    const float barBottom = 1920 - 280;  // the top bar's lower edge, in screen pixels from the bottom
+    for (float x : {-1.5f, 0.0f, 3.0f}) {
+        for (float y : {-3.3f, 6.8f}) {
+            const engine::Vec2 corners[] = {
+                {x - 0.66f, y - 0.9f},                  // the net's foot, left
+                {x + 1.16f, y + 1.85f},                 // the backboard's top right
+                {x + 0.9f + 0.75f + 0.75f, y + 2.02f},  // the countdown plate's top right
+            };
+            for (engine::Vec2 c : corners) {
+                const engine::Vec2 at = Screen(c);
+                EXPECT_GE(at.x, 0) << x << "," << y;
+                EXPECT_LE(at.x, 1080) << x << "," << y;
+                EXPECT_GE(at.y, 0) << x << "," << y;
+                EXPECT_LE(at.y, barBottom) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_EQ(e->screen().width(), 1080);
+    EXPECT_EQ(e->screen().height(), 1920);
+}
