@@ -4,7 +4,7 @@ namespace engine {
 class Engine;
 }
 
-/// Stand-ins for the scenes that are not built yet: each shows its name and buttons that lead on through
-/// the loading screen, so the whole road from the entrance to every level can be walked. Every
-/// placeholder logs "placeholder scene <name>" when it opens.
+/// Stand-ins for the scenes that are not built yet (now only the basketball-letters game "投篮游戏"): each
+/// shows its name and a button that leads back through the loading screen. Every placeholder logs
+/// "placeholder scene <name>" when it opens. A scene registered for real before this is left alone.
 void RegisterPlaceholderScenes(engine::Engine& engine);

@@ -6,6 +6,7 @@
 #include "scenes/TestMiniGameScene.h"
 #include "scenes/levels/BrushTeethScene.h"
 #include "scenes/levels/ColorBlockScene.h"
+#include "scenes/levels/DentalBeautyScene.h"
 #include "scenes/levels/DentistScene.h"
 #include "scenes/levels/FoodHealthScene.h"
 #include "scenes/minigames/BasketballScene.h"
@@ -28,6 +29,7 @@ void RegisterAllScenes(engine::Engine& engine) {
     RegisterBrushTeethScene(engine);
     RegisterColorBlockScene(engine);
     RegisterDentistScene(engine);
+    RegisterDentalBeautyScene(engine);
     RegisterNinjaScene(engine);
     RegisterBasketballScene(engine);
     RegisterTestLevelScene(engine);
