@@ -131,10 +131,6 @@ void SetUpLayers() {
     }
 }
 
-engine::SpriteRenderer& Picture(GameObject& obj, const std::string& sprite, int order) {
-    return AddSprite(obj, sprite, order);
-}
-
 GameObject& Child(GameObject& parent, std::string name, Vec3 local) {
     GameObject& obj = parent.CreateChild(std::move(name));
     obj.transform().SetLocalPosition(local);
@@ -146,7 +142,7 @@ GameObject& Child(GameObject& parent, std::string name, Vec3 local) {
 void BuildBall(GameObject& root, int index) {
     static const char* const kPictures[] = {"篮球1", "篮球2", "篮球3"};
     root.SetTag(TagsManager::TAG_BALL);
-    engine::SpriteRenderer& sprite = Picture(root, Art(kPictures[index]), kOrderBall);
+    engine::SpriteRenderer& sprite = AddSprite(root, Art(kPictures[index]), kOrderBall);
     sprite.SetEnabled(false);  // the shooter holds its own picture of the ball until the throw
     auto& body = root.AddComponent<engine::Rigidbody2D>();
     body.SetGravityScale(0);
@@ -166,14 +162,14 @@ void BuildBall(GameObject& root, int index) {
 }
 
 void BuildDropItem(GameObject& root, const char* picture) {
-    Picture(root, Art(picture), kOrderDrop);
+    AddSprite(root, Art(picture), kOrderDrop);
     root.SetLayer(kDropItemLayer);
     root.AddComponent<engine::Rigidbody2D>().SetGravityScale(0.6f);
     root.AddComponent<DropItemCtrl>();
 }
 
 void BuildDot(GameObject& root) {
-    Picture(root, Art("瞄准点"), kOrderDot);
+    AddSprite(root, Art("瞄准点"), kOrderDot);
 }
 
 void BuildLetter(GameObject& root, char letter) {
@@ -181,7 +177,7 @@ void BuildLetter(GameObject& root, char letter) {
     root.SetTag(TagsManager::TAG_LETTER);
     root.SetLayer(kBasketLayer);
     GameObject& look = root.CreateChild("Look");
-    Picture(look, Art(picture.c_str()), kOrderLetter);
+    AddSprite(look, Art(picture.c_str()), kOrderLetter);
     look.AddComponent<LetterBob>();
     root.AddComponent<engine::CircleCollider2D>(0.42f).SetTrigger(true);
 }
@@ -200,9 +196,9 @@ void BuildBasket(GameObject& root) {
         obj.SetLayer(kBasketLayer);
         return obj;
     };
-    Picture(Child(root, "篮筐后", {0.10f, 0, 0}), Art("篮筐后"), kOrderRimBack);
-    Picture(Child(root, "篮网", {0, -0.44f, 0}), Art("篮网"), kOrderNet);
-    Picture(Child(root, "篮筐前", {0.10f, 0, 0}), Art("篮筐前"), kOrderRimFront);
+    AddSprite(Child(root, "篮筐后", {0.10f, 0, 0}), Art("篮筐后"), kOrderRimBack);
+    AddSprite(Child(root, "篮网", {0, -0.44f, 0}), Art("篮网"), kOrderNet);
+    AddSprite(Child(root, "篮筐前", {0.10f, 0, 0}), Art("篮筐前"), kOrderRimFront);
 
     GameObject& board = layer(Child(root, "篮板", {0.9f, 0.75f, 0}));
     board.SetTag(TagsManager::TAG_BACKBOARD);
@@ -421,8 +417,8 @@ GameObject& BuildCelebration(engine::Scene& scene, GameObject& shooter, UI_Langu
 
 // --- the UI --------------------------------------------------------------------------------------------
 
-engine::Image& LanguagePicture(GameObject& parent, const char* name, Vec2 at, UI_LanguageMgr& pictures,
-                               float scale = 1) {
+engine::Image& LanguageAddSprite(GameObject& parent, const char* name, Vec2 at, UI_LanguageMgr& pictures,
+                                 float scale = 1) {
     engine::Image& image = Quiet(AddImage(parent, name, "", at, scale));
     pictures._imgs.emplace_back(&image);
     return image;
@@ -443,8 +439,8 @@ GameObject& BuildEndPanel(GameObject& canvas, const char* name, const char* boar
                           const char* line, const char* effect, UI_LanguageMgr& pictures) {
     GameObject& panel = ModalPanel(canvas, name);
     Quiet(AddImage(panel, "面板", Art(board), {0, 100}));
-    LanguagePicture(panel, title, {0, 620}, pictures);
-    LanguagePicture(panel, line, {0, -135}, pictures);
+    LanguageAddSprite(panel, title, {0, 620}, pictures);
+    LanguageAddSprite(panel, line, {0, -135}, pictures);
     panel.AddComponent<PanelSound>().effect = effect;
     panel.SetActive(false);
     return panel;
@@ -472,10 +468,10 @@ GameObject& BuildTips(engine::Scene& scene, UI_LanguageMgr& pictures, UITipsCtrl
     engine::Image& bubble = Quiet(AddImage(panel, "气泡", Art("气泡"), {190, 330}));
     bubble.transform().SetLocalScale({0, 0, 1});
     GameObject& b = bubble.gameObject();
-    LanguagePicture(b, "篮球目标", {10, 100}, pictures);
+    LanguageAddSprite(b, "篮球目标", {10, 100}, pictures);
     Quiet(AddImage(b, "目标球", Art("目标球"), {-200, -40}, 0.9f));
     engine::Text& goal = AddLabel(b, "目标", "", 120, {-70, -40}, {160, 140});
-    LanguagePicture(b, "篮球个球", {140, -40}, pictures, 0.9f);
+    LanguageAddSprite(b, "篮球个球", {140, -40}, pictures, 0.9f);
 
     engine::Button& start = AddImageButton(panel, "篮球开始", "", {0, -620});
     pictures._imgs.emplace_back(start.gameObject().GetComponent<engine::Image>());
@@ -499,7 +495,7 @@ UIBasketBallMgr& BuildUI(engine::Scene& scene, UI_LanguageMgr& pictures) {
 
     // The top bar: level and score plates, then the progress bar and the four letter slots.
     Quiet(AddImage(canvas, "关卡牌", Art("关卡牌"), {-360, 860}));
-    LanguagePicture(canvas, "篮球关卡", {-432, 864}, pictures, 0.85f);
+    LanguageAddSprite(canvas, "篮球关卡", {-432, 864}, pictures, 0.85f);
     ui._txtCurLevel = &NumberLabel(canvas, "关卡数", {-280, 860}, 76);
     Quiet(AddImage(canvas, "得分牌", Art("得分牌"), {-10, 860}));
     ui._txtCurScore = &NumberLabel(canvas, "得分", {44, 860}, 76);

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/app/ScreenPoint.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/ScreenPoint.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/CheckClickUIObj.h"
 #include "game/core/MessageCenter.h"

@@ -10,12 +10,12 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/app/ScreenPoint.h"
 #include "engine/app/Subsystems.h"
 #include "engine/core/Engine.h"
+#include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
-#include "engine/data/KeyValueStore.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/ScreenPoint.h"
 #include "game/core/MessageCenter.h"
 #include "game/localisation/LanguageLocalization.h"
 #include "game/localisation/LanguageMgr.h"
