@@ -417,8 +417,8 @@ GameObject& BuildCelebration(engine::Scene& scene, GameObject& shooter, UI_Langu
 
 // --- the UI --------------------------------------------------------------------------------------------
 
-engine::Image& LanguageAddSprite(GameObject& parent, const char* name, Vec2 at, UI_LanguageMgr& pictures,
-                                 float scale = 1) {
+engine::Image& LanguagePicture(GameObject& parent, const char* name, Vec2 at, UI_LanguageMgr& pictures,
+                               float scale = 1) {
     engine::Image& image = Quiet(AddImage(parent, name, "", at, scale));
     pictures._imgs.emplace_back(&image);
     return image;
@@ -439,8 +439,8 @@ GameObject& BuildEndPanel(GameObject& canvas, const char* name, const char* boar
                           const char* line, const char* effect, UI_LanguageMgr& pictures) {
     GameObject& panel = ModalPanel(canvas, name);
     Quiet(AddImage(panel, "面板", Art(board), {0, 100}));
-    LanguageAddSprite(panel, title, {0, 620}, pictures);
-    LanguageAddSprite(panel, line, {0, -135}, pictures);
+    LanguagePicture(panel, title, {0, 620}, pictures);
+    LanguagePicture(panel, line, {0, -135}, pictures);
     panel.AddComponent<PanelSound>().effect = effect;
     panel.SetActive(false);
     return panel;
@@ -468,10 +468,10 @@ GameObject& BuildTips(engine::Scene& scene, UI_LanguageMgr& pictures, UITipsCtrl
     engine::Image& bubble = Quiet(AddImage(panel, "气泡", Art("气泡"), {190, 330}));
     bubble.transform().SetLocalScale({0, 0, 1});
     GameObject& b = bubble.gameObject();
-    LanguageAddSprite(b, "篮球目标", {10, 100}, pictures);
+    LanguagePicture(b, "篮球目标", {10, 100}, pictures);
     Quiet(AddImage(b, "目标球", Art("目标球"), {-200, -40}, 0.9f));
     engine::Text& goal = AddLabel(b, "目标", "", 120, {-70, -40}, {160, 140});
-    LanguageAddSprite(b, "篮球个球", {140, -40}, pictures, 0.9f);
+    LanguagePicture(b, "篮球个球", {140, -40}, pictures, 0.9f);
 
     engine::Button& start = AddImageButton(panel, "篮球开始", "", {0, -620});
     pictures._imgs.emplace_back(start.gameObject().GetComponent<engine::Image>());
@@ -495,7 +495,7 @@ UIBasketBallMgr& BuildUI(engine::Scene& scene, UI_LanguageMgr& pictures) {
 
     // The top bar: level and score plates, then the progress bar and the four letter slots.
     Quiet(AddImage(canvas, "关卡牌", Art("关卡牌"), {-360, 860}));
-    LanguageAddSprite(canvas, "篮球关卡", {-432, 864}, pictures, 0.85f);
+    LanguagePicture(canvas, "篮球关卡", {-432, 864}, pictures, 0.85f);
     ui._txtCurLevel = &NumberLabel(canvas, "关卡数", {-280, 860}, 76);
     Quiet(AddImage(canvas, "得分牌", Art("得分牌"), {-10, 860}));
     ui._txtCurScore = &NumberLabel(canvas, "得分", {44, 860}, 76);
