@@ -9,6 +9,7 @@
 #include "scenes/levels/DentalBeautyScene.h"
 #include "scenes/levels/DentistScene.h"
 #include "scenes/levels/FoodHealthScene.h"
+#include "scenes/minigames/BasketballScene.h"
 #include "scenes/minigames/NinjaScene.h"
 #include "scenes/minigames/ShotGameScene.h"
 #include "scenes/prefabs/Hints.h"
@@ -30,6 +31,7 @@ void RegisterAllScenes(engine::Engine& engine) {
     RegisterDentistScene(engine);
     RegisterDentalBeautyScene(engine);
     RegisterNinjaScene(engine);
+    RegisterBasketballScene(engine);
     RegisterTestLevelScene(engine);
     RegisterTestMiniGameScene(engine);
     RegisterShotGameScene(engine);

@@ -27,4 +27,8 @@ public:
     static constexpr const char* TAG_PLAYER = "Player";  // ninja mini-game: the ninja
     static constexpr const char* TAG_TIPS = "Tips";      // ninja mini-game: the tutorial's sushi
     static constexpr const char* TAG_STAIN = "Stain";    // the stroke drawer's stain wiper
+    static constexpr const char* TAG_BALL = "Ball";      // basketball letters (Wall, Backboard too)
+    static constexpr const char* TAG_GROUND = "Ground";  // basketball letters
+    static constexpr const char* TAG_CLEANSHOT = "CleanShot";  // basketball letters
+    static constexpr const char* TAG_LETTER = "Letter";        // basketball letters
 };
