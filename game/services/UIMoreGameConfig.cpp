@@ -1,0 +1,48 @@
+#include "game/services/UIMoreGameConfig.h"
+
+#include <exception>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/host/HostLinks.h"
+#include "game/core/ConfigManagerByJson.h"
+
+void UIMoreGameConfig::Awake() {
+    KeepOneAcrossScenes();
+}
+
+const std::vector<SpreadUINode>& UIMoreGameConfig::SpreadUIList() {
+    if (_spreadUIList) {
+        return *_spreadUIList;
+    }
+    _configPath = kConfigPath;
+    // Set before reading: whatever happens below, every reader from now on gets this list.
+    _spreadUIList.emplace();
+    try {
+        if (std::optional<SpreadUIData> data = ConfigManagerByJson::AnalysisJson<SpreadUIData>(_configPath)) {
+            *_spreadUIList = UsableEntries(std::move(data->SpreadUIList));
+        }
+    } catch (const std::exception& e) {
+        // The reader has logged the cause; nobody downstream is left half set up by it.
+        engine::Log::Error("更多游戏列表读取失败，本次不推广任何应用: {}", e.what());
+    }
+    engine::Log::Info("更多游戏列表: {} 个应用", _spreadUIList->size());
+    return *_spreadUIList;
+}
+
+std::vector<SpreadUINode> UIMoreGameConfig::UsableEntries(std::vector<SpreadUINode> list) {
+    std::vector<SpreadUINode> kept;
+    kept.reserve(list.size());
+    for (SpreadUINode& node : list) {
+        if (node.Name.empty()) {
+            engine::Log::Warning("更多游戏列表: 丢弃没有名字的应用 (包名 '{}')", node.Packname);
+            continue;
+        }
+        if (!engine::IsValidPackageName(node.Packname)) {
+            engine::Log::Warning("更多游戏列表: 丢弃 {}，包名无效 '{}'", node.Name, node.Packname);
+            continue;
+        }
+        kept.push_back(std::move(node));
+    }
+    return kept;
+}
