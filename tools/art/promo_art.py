@@ -297,11 +297,11 @@ def build(reg):
     reg.add(*board("小对话框", 900, 560, tab_w=0), "the first-time hint before the app store: its board")
     reg.add(*round_icon_button("更多", PURPLE, PURPLE_DARK, "#d9c4fb", icon_more),
             "entrance: the fan-out button (`UIMoreMgr`)")
-    reg.add(*round_icon_button("更多游戏", YELLOW, YELLOW_DARK, YELLOW_LIGHT, icon_games),
+    reg.add(*round_icon_button("更多游戏", YELLOW, YELLOW_DARK, YELLOW_LIGHT, icon_games, r=58),
             "entrance fan-out: opens the more-games panel (`_btnMorePanel`)")
-    reg.add(*round_icon_button("喜欢我们", PINK, PINK_DARK, PINK_LIGHT, icon_heart),
+    reg.add(*round_icon_button("喜欢我们", PINK, PINK_DARK, PINK_LIGHT, icon_heart, r=58),
             "entrance fan-out: opens the like-us panel")
-    reg.add(*round_icon_button("联系我们", SKY_DEEP, BLUE_DARK, "#a9d3f5", icon_envelope),
+    reg.add(*round_icon_button("联系我们", SKY_DEEP, BLUE_DARK, "#a9d3f5", icon_envelope, r=58),
             "entrance fan-out: opens the contact panel")
     reg.add(*round_icon_button("QQ", SKY_DEEP, BLUE_DARK, "#a9d3f5", icon_chat, r=40),
             "contact panel: the chat mark on the QQ button")
