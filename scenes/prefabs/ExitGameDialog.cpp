@@ -33,8 +33,8 @@ void AddExitGameDialog(engine::Scene& scene) {
     engine::GameObject& board = AddDialogBoard(ui, "退出标题", exit._imgs);
 
     // The advertised app: its icon in a frame, its name and its go button.
-    AddLanguageLabel(board, "退出推荐语", {0, 180}, exit._imgs);
-    engine::Image& frame = AddImage(board, "推荐框", "Sprite/MoreGames/图标框", {-190, 20}, 1.5f);
+    AddLanguageLabel(board, "退出推荐语", {0, 160}, exit._imgs);
+    engine::Image& frame = AddImage(board, "推荐框", "Sprite/MoreGames/图标框", {-190, 0}, 1.5f);
     frame.raycastTarget = false;
     engine::RectTransform& iconRt = engine::CreateUIChild(frame.gameObject(), "推荐图标");
     iconRt.SetSizeDelta({104, 104});
@@ -42,11 +42,11 @@ void AddExitGameDialog(engine::Scene& scene) {
     auto& icon = iconRt.gameObject().AddComponent<engine::Image>();
     icon.raycastTarget = false;
     exit._gameIcon = &icon;
-    exit._gameName = &AddLabel(board, "推荐名字", "", 56, {120, 75}, {440, 80});
-    exit._btnGo = &AddLanguageButton(board, "去看看", {120, -30}, exit._imgs);
+    exit._gameName = &AddLabel(board, "推荐名字", "", 56, {120, 55}, {440, 80});
+    exit._btnGo = &AddLanguageButton(board, "去看看", {120, -50}, exit._imgs);
 
-    AddLanguageButton(board, "退出按钮", {-210, -195}, exit._imgs, [&exit] { exit.ExitGame(); });
-    AddLanguageButton(board, "继续玩", {190, -195}, exit._imgs, [&exit] { exit.Close(); });
+    AddLanguageButton(board, "退出按钮", {-210, -205}, exit._imgs, [&exit] { exit.ExitGame(); });
+    AddLanguageButton(board, "继续玩", {190, -205}, exit._imgs, [&exit] { exit.Close(); });
     exit.objExitUI = &ui;
     ui.SetActive(false);
 }

@@ -61,13 +61,13 @@ void BuildRate(engine::GameObject& root) {
     AddModalBackdrop(maskRt.gameObject());
     LanguagePictures pictures;
     engine::GameObject& board = AddDialogBoard(root, "评分标题", pictures);
-    AddImage(board, "五颗星", "Sprite/MoreGames/五颗星", {0, 140}).raycastTarget = false;
-    AddLanguageLabel(board, "评分问句", {0, 10}, pictures);
-    AddLanguageButton(board, "评分好", {-200, -180}, pictures, [&rate] {
+    AddImage(board, "五颗星", "Sprite/MoreGames/五颗星", {0, 120}).raycastTarget = false;
+    AddLanguageLabel(board, "评分问句", {0, -10}, pictures);
+    AddLanguageButton(board, "评分好", {-200, -195}, pictures, [&rate] {
         AudioManager::Instance().PlayEffect("按钮");
         rate.Like();
     });
-    AddLanguageButton(board, "评分不要", {200, -180}, pictures, [&rate] {
+    AddLanguageButton(board, "评分不要", {200, -195}, pictures, [&rate] {
         AudioManager::Instance().PlayEffect("按钮");
         rate.DontLike();
     });

@@ -84,9 +84,9 @@ engine::GameObject& AddPanel(engine::Scene& scene, LanguagePictures& pictures) {
     engine::GameObject& tips = tipsRt.gameObject();
     AddModalBackdrop(tips);
     engine::Image& tipsBoard = AddImage(tips, "提示面板", "Sprite/MoreGames/小对话框", {0, 0});
-    AddImage(tipsBoard.gameObject(), "商店", "Sprite/MoreGames/商店", {0, 60}).raycastTarget = false;
-    AddLanguageLabel(tipsBoard.gameObject(), "商店提示", {0, -95}, pictures);
-    AddLanguageLabel(tipsBoard.gameObject(), "点击继续", {0, -180}, pictures);
+    AddImage(tipsBoard.gameObject(), "商店", "Sprite/MoreGames/商店", {0, 75}, 0.8f).raycastTarget = false;
+    AddLanguageLabel(tipsBoard.gameObject(), "商店提示", {0, -75}, pictures);
+    AddLanguageLabel(tipsBoard.gameObject(), "点击继续", {0, -165}, pictures);
     tips.AddComponent<DownTipsForOnce>();
     tips.SetActive(false);
 
@@ -121,11 +121,11 @@ engine::GameObject& AddLikeUs(engine::GameObject& canvas, LanguagePictures& pict
     engine::GameObject& panel = AddSmallPanel(canvas, "喜欢我们面板", "喜欢标题", pictures);
     engine::GameObject& board = *panel.FindChild("面板");
     auto& like = panel.AddComponent<UI_LikeUs>();
-    AddImage(board, "大爱心", "Sprite/MoreGames/大爱心", {0, 130}).raycastTarget = false;
-    AddLanguageLabel(board, "喜欢问句", {0, -20}, pictures);
-    AddLanguageButton(board, "喜欢按钮", {-200, -185}, pictures,
+    AddImage(board, "大爱心", "Sprite/MoreGames/大爱心", {0, 105}).raycastTarget = false;
+    AddLanguageLabel(board, "喜欢问句", {0, -50}, pictures);
+    AddLanguageButton(board, "喜欢按钮", {-200, -200}, pictures,
                       ThenClose(panel, [&like] { like.LikeUs(); }));
-    AddLanguageButton(board, "以后再说", {200, -185}, pictures,
+    AddLanguageButton(board, "以后再说", {200, -200}, pictures,
                       ThenClose(panel, [&like] { like.DontLikeUs(); }));
     return panel;
 }
@@ -134,11 +134,11 @@ engine::GameObject& AddContactUs(engine::GameObject& canvas, LanguagePictures& p
     engine::GameObject& panel = AddSmallPanel(canvas, "联系我们面板", "联系标题", pictures);
     engine::GameObject& board = *panel.FindChild("面板");
     auto& contact = panel.AddComponent<UI_ContactUs>();
-    AddImage(board, "大信封", "Sprite/MoreGames/大信封", {0, 130}).raycastTarget = false;
-    AddLanguageLabel(board, "联系问句", {0, -20}, pictures);
-    AddLanguageButton(board, "发邮件", {-200, -185}, pictures,
+    AddImage(board, "大信封", "Sprite/MoreGames/大信封", {0, 110}).raycastTarget = false;
+    AddLanguageLabel(board, "联系问句", {0, -50}, pictures);
+    AddLanguageButton(board, "发邮件", {-200, -200}, pictures,
                       ThenClose(panel, [&contact] { contact.SendEmail(); }));
-    AddLanguageButton(board, "发QQ", {200, -185}, pictures,
+    AddLanguageButton(board, "发QQ", {200, -200}, pictures,
                       ThenClose(panel, [&contact] { contact.SendQQ(); }));
     AddImageButton(board, "关闭联系", "Sprite/Panels/关闭", {440, 290},
                    ThenClose(panel, [&contact] { contact.Back(); }));
