@@ -319,7 +319,7 @@ def build(reg):
     tab_title(reg, "联系标题", "联系我们", "Contact Us", 460, "contact panel: the title on its tab")
     sentence(reg, "评分问句", "可以给我们五个星星吗？", "Could you give us five stars?", 860, 100, 64,
              "rate-us popup: the question under the stars")
-    sentence(reg, "退出推荐语", "再玩玩这个吧：", "You may like this one:", 760, 80, 52,
+    sentence(reg, "退出推荐语", "也来玩玩这个吧：", "You may like this one:", 760, 80, 52,
              "exit dialog: the line above the advertised app")
     sentence(reg, "喜欢问句", "喜欢这个游戏吗？", "Do you like this game?", 860, 100, 64,
              "like-us panel: the question under the heart")
