@@ -4,6 +4,9 @@
 #include "scenes/PlaceholderScenes.h"
 #include "scenes/TestLevelScene.h"
 #include "scenes/TestMiniGameScene.h"
+#include "scenes/levels/BrushTeethScene.h"
+#include "scenes/levels/ColorBlockScene.h"
+#include "scenes/levels/DentistScene.h"
 #include "scenes/levels/FoodHealthScene.h"
 #include "scenes/minigames/NinjaScene.h"
 #include "scenes/minigames/ShotGameScene.h"
@@ -21,6 +24,9 @@ void RegisterAllScenes(engine::Engine& engine) {
     RegisterEntranceScene(engine);
     RegisterLevelSelectScene(engine);
     RegisterFoodHealthScene(engine);
+    RegisterBrushTeethScene(engine);
+    RegisterColorBlockScene(engine);
+    RegisterDentistScene(engine);
     RegisterNinjaScene(engine);
     RegisterTestLevelScene(engine);
     RegisterTestMiniGameScene(engine);

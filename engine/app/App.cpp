@@ -170,6 +170,7 @@ int App::Run() {
         systems = std::make_unique<Subsystems>(engine);
     }
     Renderer& renderer = systems->renderer();
+    renderer.SetArtCache(ResolveCacheDir());
     const bool headless = renderer.headless();
     engine.SetStore(haveDataDir ? KeyValueStore::Open(dataDir / kStoreFileName)
                                 : KeyValueStore::OpenInMemory());

@@ -313,6 +313,16 @@ std::string ParseLine(const LineReader& r, ScenarioCommand& cmd) {
             return error;
         }
         cmd.text = rest;
+    } else if (word == "store") {
+        cmd.op = Op::Store;
+        if (r.size() < 4 || r.at(2).text != "=" || r.at(2).quoted) {
+            return "store needs KEY = VALUE";
+        }
+        cmd.text = r.at(1).text;
+        if (!r.Rest(3, rest, quoted, error)) {
+            return error;
+        }
+        cmd.value = rest;
     } else if (word == "until") {
         cmd.op = Op::Until;
         const std::string what = r.size() >= 2 ? r.at(1).text : std::string();

@@ -35,6 +35,7 @@ struct ScenarioCommand {
         Move,
         Key,
         Screenshot,
+        Store,
         ExpectScene,
         ExpectActive,
         ExpectInactive,
@@ -51,7 +52,7 @@ struct ScenarioCommand {
     int line = 0;
     /// Scene, object, file, stored key or log text, as the command needs.
     std::string text;
-    /// `expect stored`: the expected value as written.
+    /// `expect stored` and `store`: the value as written.
     std::string value;
     /// `wait` and the drags: seconds. `frames`: the count.
     double seconds = 0;

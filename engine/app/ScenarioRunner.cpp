@@ -344,6 +344,17 @@ ScenarioRunner::Step ScenarioRunner::Begin(const ScenarioCommand& cmd) {
         case Op::ExpectInactive:
         case Op::ExpectMissing:
             return Expect(cmd);
+        case Op::Store: {
+            // What an earlier play would have left: a whole number, a number or a text.
+            if (const std::optional<int> n = ParseNumber<int>(cmd.value)) {
+                engine_.store().SetInt(cmd.text, *n);
+            } else if (const std::optional<float> f = ParseNumber<float>(cmd.value)) {
+                engine_.store().SetFloat(cmd.text, *f);
+            } else {
+                engine_.store().SetString(cmd.text, cmd.value);
+            }
+            return Step::Done;
+        }
         case Op::ExpectStored:
             return ExpectStored(cmd);
         case Op::ExpectLog:

@@ -55,6 +55,17 @@ std::filesystem::path ResolveDataDir(const std::optional<std::filesystem::path>&
     return kAppDataName;
 }
 
+std::filesystem::path ResolveCacheDir() {
+    if (std::filesystem::path xdg = AbsoluteFromEnv("XDG_CACHE_HOME"); !xdg.empty()) {
+        return xdg / kAppDataName;
+    }
+    std::filesystem::path home = AbsoluteFromEnv("HOME");
+    if (home.empty()) {
+        home = HomeFromPasswd();
+    }
+    return home.empty() ? std::filesystem::path{} : home / ".cache" / kAppDataName;
+}
+
 bool EnsureDir(const std::filesystem::path& dir) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);

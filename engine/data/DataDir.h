@@ -15,6 +15,11 @@ inline constexpr const char* kAppDataName = "happyteeth";
 /// Reads the environment only; creates nothing.
 std::filesystem::path ResolveDataDir(const std::optional<std::filesystem::path>& override);
 
+/// Where the game keeps what it can make again (rasterised art): `$XDG_CACHE_HOME/happyteeth` when
+/// XDG_CACHE_HOME is absolute, else `$HOME/.cache/happyteeth` (HOME, then the password database); empty
+/// when there is no home. Reads the environment only; creates nothing.
+std::filesystem::path ResolveCacheDir();
+
 /// Creates `dir` and its missing parents. True when `dir` is a directory afterwards; logs a warning
 /// naming the folder when it cannot be made (a file in the way, no permission).
 bool EnsureDir(const std::filesystem::path& dir);

@@ -3,6 +3,8 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/PaintLayer.h"
+#include "engine/render/PaintLayerView.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -87,7 +89,7 @@ public:
         const float bottom = std::min(dst.y, dst.y + dst.h);
         const SDL_FRect out = r_.ToOutput(left, static_cast<float>(r_.targetH_) - bottom - h, w, h);
         const SDL_FPoint centre{out.w * 0.5f, out.h * 0.5f};
-        r_.Copy(e->texture.get(), src, out, centre, -rotationDeg, dst.w < 0, dst.h < 0, tint);
+        r_.Copy(r_.textures_.Texture(*e), src, out, centre, -rotationDeg, dst.w < 0, dst.h < 0, tint);
     }
 
     void FillRect(const ScreenRect& dst, Color color) override {
@@ -179,7 +181,7 @@ TextMetrics Renderer::MeasureText(std::string_view utf8, float pixelSize, float 
 // --- creation --------------------------------------------------------------------------------------
 
 Renderer::Renderer(Engine& engine, bool headless)
-    : engine_(engine), textures_(engine.assetDir()), drawEveryFrame_(!headless) {
+    : engine_(engine), textures_(engine.assetDir()), paint_(engine.assetDir()), drawEveryFrame_(!headless) {
     context_ = std::make_unique<Context>(*this);
     hook_ = engine_.AddPhaseHook(FramePhase::Render, [this] {
         if (drawEveryFrame_) {
@@ -325,11 +327,13 @@ void Renderer::AttachSdlRenderer() {
     textures_.SetSmoothScaling(smooth_);
     textures_.SetSvgScale(SvgScaleFor(targetH_));
     text_.SetRenderer(sdl_.get());
+    paint_.SetRenderer(sdl_.get(), smooth_);
 }
 
 void Renderer::ForgetTextures() {
     textures_.Clear();
     text_.Clear();
+    paint_.Clear();
     softDot_ = {};
 }
 
@@ -476,12 +480,12 @@ void Renderer::Render(Engine& engine) {
     CameraSearch cameras;
     if (Scene* active = engine_.activeScene()) {
         for (size_t i = 0; i < active->rootCount(); ++i) {
-            Collect(*active->root(i), cameras);
+            Collect(*active->root(i), cameras, 0);
         }
     }
     Scene& kept = engine_.persistentScene();
     for (size_t i = 0; i < kept.rootCount(); ++i) {
-        Collect(*kept.root(i), cameras);
+        Collect(*kept.root(i), cameras, 0);
     }
     Camera* camera = nullptr;
     if (cameras.taggedCount == 1) {
@@ -520,19 +524,32 @@ void Renderer::Render(Engine& engine) {
     stats_.textRasterised = text_.rasterisedCount();
 }
 
-void Renderer::Collect(GameObject& obj, CameraSearch& cameras) {
+void Renderer::Collect(GameObject& obj, CameraSearch& cameras, std::uint32_t paintLayers) {
     if (!obj.activeInHierarchy() || obj.IsDestroying()) {
         return;
     }
+    for (const auto& owned : obj.components()) {
+        const auto* layer = dynamic_cast<const PaintLayer*>(owned.get());
+        if (layer != nullptr && layer->isActiveAndEnabled() && layer->layer >= 0 && layer->layer < 32) {
+            paintLayers |= 1u << layer->layer;
+        }
+    }
+    const bool stamps = obj.layer() >= 0 && obj.layer() < 32 && (paintLayers & (1u << obj.layer())) != 0;
     for (const auto& owned : obj.components()) {
         Component* c = owned.get();
         if (!c->isActiveAndEnabled() || c->IsDestroying()) {
             continue;
         }
         if (const auto* sr = dynamic_cast<const SpriteRenderer*>(c)) {
-            AddSprite(*sr);
+            if (!stamps) {
+                AddSprite(*sr);
+            }
         } else if (const auto* ps = dynamic_cast<const ParticleSystem*>(c)) {
-            AddParticles(*ps);
+            if (!stamps) {
+                AddParticles(*ps);
+            }
+        } else if (const auto* view = dynamic_cast<const PaintLayerView*>(c)) {
+            AddPaint(*view);
         } else if (auto* cam = dynamic_cast<Camera*>(c)) {
             if (obj.CompareTag("MainCamera")) {
                 cameras.tagged = cameras.taggedCount++ == 0 ? cam : cameras.tagged;
@@ -542,7 +559,7 @@ void Renderer::Collect(GameObject& obj, CameraSearch& cameras) {
         }
     }
     for (size_t i = 0; i < obj.childCount(); ++i) {
-        Collect(*obj.child(i), cameras);
+        Collect(*obj.child(i), cameras, paintLayers);
     }
 }
 
@@ -579,6 +596,28 @@ void Renderer::AddSprite(const SpriteRenderer& sr) {
     items_.push_back(it);
 }
 
+void Renderer::AddPaint(const PaintLayerView& view) {
+    const PaintLayer* layer = view.layer.Get();
+    if (layer == nullptr || view.tint.a <= 0 || layer->width() == 0) {
+        return;
+    }
+    Item it;
+    it.kind = ItemKind::Paint;
+    it.component = &view;
+    it.sortingOrder = view.sortingOrder;
+    it.orderInLayer = view.orderInLayer;
+    it.hierarchy = hierarchyCounter_++;
+    // Over the layer's area, upright, whatever the view's own transform.
+    const Vec2 size = layer->areaSize();
+    it.position = Vec3(layer->areaMin() + size * 0.5f, view.transform().position().z);
+    it.z = it.position.z;
+    it.worldSize = size;
+    it.pivot = {0.5f, 0.5f};
+    it.srcW = layer->width();
+    it.srcH = layer->height();
+    items_.push_back(it);
+}
+
 void Renderer::AddParticles(const ParticleSystem& ps) {
     if (ps.particleCount() == 0) {
         return;
@@ -596,7 +635,7 @@ void Renderer::AddParticles(const ParticleSystem& ps) {
 void Renderer::ResolveSprites(const View& view) {
     const PixelBounds screenBox{0, 0, view.screenW, view.screenH};
     for (Item& it : items_) {
-        if (it.kind != ItemKind::Sprite) {
+        if (it.kind == ItemKind::Particles) {
             // Particles spread anywhere: treated as covering the screen, so nothing is moved past them.
             it.bounds = screenBox;
             it.placement.visible = true;
@@ -665,8 +704,14 @@ void Renderer::DrawItems(const View& view) {
         const SpritePlacement& p = it.placement;
         const SDL_FRect out = ToOutput(p.x, p.y, p.w, p.h);
         const SDL_FPoint centre{p.cx * letterbox_.scale, p.cy * letterbox_.scale};
-        Copy(it.texture->texture.get(), SDL_Rect{it.srcX, it.srcY, it.srcW, it.srcH}, out, centre, p.angle,
-             p.flipH, p.flipV, it.tint);
+        if (it.kind == ItemKind::Paint) {
+            if (SDL_Texture* t = paint_.Get(*static_cast<const PaintLayerView*>(it.component))) {
+                Copy(t, SDL_Rect{0, 0, it.srcW, it.srcH}, out, centre, 0, false, false, Color::White());
+            }
+            continue;
+        }
+        Copy(textures_.Texture(*it.texture), SDL_Rect{it.srcX, it.srcY, it.srcW, it.srcH}, out, centre,
+             p.angle, p.flipH, p.flipV, it.tint);
         ++stats_.sprites;
     }
 }
@@ -696,7 +741,7 @@ void Renderer::DrawParticles(const ParticleSystem& ps, const View& view) {
         if (sx + w < 0 || sy + h < 0 || sx > view.screenW || sy > view.screenH) {
             continue;
         }
-        Copy(e->texture.get(), src, ToOutput(sx, sy, w, h), SDL_FPoint{0, 0}, 0, false, false, c);
+        Copy(textures_.Texture(*e), src, ToOutput(sx, sy, w, h), SDL_FPoint{0, 0}, 0, false, false, c);
         ++stats_.particles;
     }
 }
@@ -707,7 +752,7 @@ void Renderer::Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& 
     const Uint8 g = ToByte(tint.g);
     const Uint8 b = ToByte(tint.b);
     const Uint8 a = ToByte(tint.a);
-    if (a == 0) {
+    if (a == 0 || texture == nullptr) {
         return;
     }
     SDL_SetTextureColorMod(texture, r, g, b);

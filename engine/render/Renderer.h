@@ -3,6 +3,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/render/Letterbox.h"
+#include "engine/render/PaintTextures.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/SdlHandles.h"
 #include "engine/render/SpritePlacement.h"
@@ -27,6 +28,7 @@ class Camera;
 class Component;
 class Engine;
 class GameObject;
+class PaintLayerView;
 class ParticleSystem;
 class SpriteRenderer;
 
@@ -80,9 +82,11 @@ struct DrawCall {
 ///   - A portrait screen (`engine.screen().SetOrientation(Portrait)`) turns the window to portrait
 ///     proportions on the next frame; the picture is letterboxed, never stretched.
 ///
-/// World drawing: every live `SpriteRenderer` and `ParticleSystem` of the loaded scenes, seen through the
-/// main camera, ordered by sorting order, then order in layer, then depth (greater z first), then
-/// hierarchy order. Then `engine.overlays()` draw in screen pixels through a `RenderContext`.
+/// World drawing: every live `SpriteRenderer`, `ParticleSystem` and `PaintLayerView` of the loaded scenes,
+/// seen through the main camera, ordered by sorting order, then order in layer, then depth (greater z
+/// first), then hierarchy order. The stamps of a `PaintLayer` (its object's and descendants' sprites and
+/// particles on its layer) are left out: they draw into the layer instead. Then `engine.overlays()` draw in
+/// screen pixels through a `RenderContext`.
 class Renderer {
 public:
     static std::unique_ptr<Renderer> CreateHeadless(Engine& engine);
@@ -127,6 +131,8 @@ public:
 
     /// Resource paths of sprites asked for that could not be loaded (each logged once).
     const std::vector<std::string>& missingTextures() const { return textures_.missing(); }
+    /// Keeps rasterised art in `dir` between runs (the cache folder); empty keeps none.
+    void SetArtCache(std::filesystem::path dir) { textures_.SetDiskCache(std::move(dir)); }
     /// Native size of a sprite in pixels: its rect, or the whole picture; zero when it cannot be loaded.
     Vec2 SpriteSize(const Sprite& sprite);
     /// How text of `pixelSize` screen pixels wraps at `wrapWidth` (0: only at line breaks), in screen
@@ -156,7 +162,7 @@ public:
 
 private:
     class Context;
-    enum class ItemKind : std::uint8_t { Sprite, Particles };
+    enum class ItemKind : std::uint8_t { Sprite, Particles, Paint };
     struct Item {
         int sortingOrder = 0;
         int orderInLayer = 0;
@@ -194,8 +200,10 @@ private:
         int taggedCount = 0;
         int untaggedCount = 0;
     };
-    void Collect(GameObject& obj, CameraSearch& cameras);
+    /// `paintLayers`: bits of the object layers whose sprites paint into a layer above `obj`.
+    void Collect(GameObject& obj, CameraSearch& cameras, std::uint32_t paintLayers);
     void AddSprite(const SpriteRenderer& sr);
+    void AddPaint(const PaintLayerView& view);
     void AddParticles(const ParticleSystem& ps);
     void ResolveSprites(const View& view);
     void GroupByTexture();
@@ -218,6 +226,7 @@ private:
     SdlRendererPtr sdl_;
     TextureCache textures_;
     TextCache text_;
+    PaintTextures paint_;
     TextureEntry softDot_;
     std::unique_ptr<Context> context_;
 

@@ -3,14 +3,86 @@
 #include "engine/core/Resources.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/RasterDiskCache.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 namespace engine {
+namespace {
+
+bool ReadFile(const std::filesystem::path& file, std::string& out) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+// The value of attribute `name` in an element's text, or empty.
+std::string_view Attribute(std::string_view element, std::string_view name) {
+    size_t at = 0;
+    while ((at = element.find(name, at)) != std::string_view::npos) {
+        const bool wordStart = at > 0 && (element[at - 1] == ' ' || element[at - 1] == '\n' ||
+                                          element[at - 1] == '\t' || element[at - 1] == '\r');
+        size_t i = at + name.size();
+        while (i < element.size() && element[i] == ' ') {
+            ++i;
+        }
+        if (wordStart && i < element.size() && element[i] == '=') {
+            ++i;
+            while (i < element.size() && element[i] == ' ') {
+                ++i;
+            }
+            if (i < element.size() && (element[i] == '"' || element[i] == '\'')) {
+                const size_t end = element.find(element[i], i + 1);
+                if (end != std::string_view::npos) {
+                    return element.substr(i + 1, end - i - 1);
+                }
+            }
+            return {};
+        }
+        at += name.size();
+    }
+    return {};
+}
+
+bool WholePixels(std::string_view value, int& out) {
+    if (value.size() > 2 && value.substr(value.size() - 2) == "px") {
+        value.remove_suffix(2);
+    }
+    int v = 0;
+    const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), v);
+    if (ec != std::errc{} || end != value.data() + value.size() || v <= 0) {
+        return false;
+    }
+    out = v;
+    return true;
+}
+
+int ScaledSize(int native, float scale) {
+    return scale == 1.0f ? native
+                         : std::max(1, static_cast<int>(std::lround(static_cast<float>(native) * scale)));
+}
+
+SDL_Surface* RasteriseBytes(const std::string& bytes, int w, int h, bool native) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (rw == nullptr) {
+        return nullptr;
+    }
+    SDL_Surface* s = native ? IMG_LoadSVG_RW(rw) : IMG_LoadSizedSVG_RW(rw, w, h);
+    SDL_RWclose(rw);
+    return s;
+}
+
+}  // namespace
 
 TextureCache::TextureCache(std::filesystem::path assetDir)
     : assetDir_(std::move(assetDir)), svgScale_(1.0f) {}
@@ -19,56 +91,134 @@ bool TextureCache::IsSafeResourcePath(std::string_view path) {
     return engine::IsSafeResourcePath(path);
 }
 
+bool TextureCache::ReadSvgSize(std::string_view document, int& w, int& h) {
+    size_t at = document.find("<svg");
+    while (at != std::string_view::npos && at + 4 < document.size() &&
+           !(document[at + 4] == ' ' || document[at + 4] == '\n' || document[at + 4] == '\t' ||
+             document[at + 4] == '\r')) {
+        at = document.find("<svg", at + 4);
+    }
+    if (at == std::string_view::npos) {
+        return false;
+    }
+    const size_t end = document.find('>', at);
+    if (end == std::string_view::npos) {
+        return false;
+    }
+    const std::string_view element = document.substr(at, end - at);
+    int pw = 0;
+    int ph = 0;
+    if (!WholePixels(Attribute(element, "width"), pw) || !WholePixels(Attribute(element, "height"), ph)) {
+        return false;
+    }
+    w = pw;
+    h = ph;
+    return true;
+}
+
 const TextureEntry* TextureCache::Get(std::string_view path) {
     auto it = entries_.find(path);
     if (it == entries_.end()) {
         it = entries_.emplace(std::string(path), Load(path)).first;
     }
-    return it->second.texture ? &it->second : nullptr;
+    const TextureEntry& e = it->second;
+    return e.texture || !e.pendingSvg.empty() ? &e : nullptr;
 }
 
-namespace {
-
-SurfacePtr LoadSvg(const std::filesystem::path& file, float scale, int& nativeW, int& nativeH) {
-    SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
-    if (rw == nullptr) {
+SDL_Texture* TextureCache::Texture(const TextureEntry& entry) {
+    if (entry.texture || entry.pendingSvg.empty()) {
+        return entry.texture.get();
+    }
+    // Entries belong to this cache; only their texture is filled in late.
+    auto& e = const_cast<TextureEntry&>(entry);
+    const std::filesystem::path file = std::move(e.pendingSvg);
+    e.pendingSvg.clear();
+    SurfacePtr surface = RasteriseSvg(file, e.nativeW, e.nativeH);
+    if (!surface || !MakeTexture(e, std::move(surface))) {
+        for (const auto& [path, value] : entries_) {
+            if (&value == &entry) {
+                Fail(path, "cannot rasterise texture");
+                break;
+            }
+        }
         return nullptr;
     }
-    SurfacePtr native(IMG_LoadSVG_RW(rw));
-    if (!native) {
-        SDL_RWclose(rw);
-        return nullptr;
-    }
-    nativeW = native->w;
-    nativeH = native->h;
-    if (scale == 1.0f) {
-        SDL_RWclose(rw);
-        return native;
-    }
-    SDL_RWseek(rw, 0, RW_SEEK_SET);
-    SurfacePtr sized(IMG_LoadSizedSVG_RW(rw, std::max(1, static_cast<int>(std::lround(nativeW * scale))),
-                                         std::max(1, static_cast<int>(std::lround(nativeH * scale)))));
-    SDL_RWclose(rw);
-    return sized ? std::move(sized) : std::move(native);
+    return e.texture.get();
 }
 
-}  // namespace
+void TextureCache::Fail(std::string_view path, std::string_view why) {
+    // One warning per path, even when the cache is cleared and the path asked for again.
+    if (std::find(missing_.begin(), missing_.end(), path) == missing_.end()) {
+        Log::Warning("{}: {}", why, path);
+        missing_.emplace_back(path);
+    }
+}
+
+SurfacePtr TextureCache::RasteriseSvg(const std::filesystem::path& file, int nativeW, int nativeH) {
+    std::string bytes;
+    if (!ReadFile(file, bytes)) {
+        Log::Warning("cannot read {}", file.string());
+        return nullptr;
+    }
+    const int w = ScaledSize(nativeW, svgScale_);
+    const int h = ScaledSize(nativeH, svgScale_);
+    const RasterDiskCache disk(diskDir_);
+    const std::uint64_t key = diskDir_.empty() ? 0 : RasterDiskCache::ContentKey(bytes);
+    if (!diskDir_.empty()) {
+        if (SurfacePtr cached = disk.Read(key, svgScale_, w, h)) {
+            ++diskHits_;
+            return cached;
+        }
+    }
+    // At scale 1 the document's own size is what is drawn; otherwise straight to the drawn size.
+    SurfacePtr surface(RasteriseBytes(bytes, w, h, svgScale_ == 1.0f));
+    if (!surface) {
+        Log::Warning("cannot read {}: {}", file.string(), IMG_GetError());
+        return nullptr;
+    }
+    ++rasterised_;
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        if (SurfacePtr converted{SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0)}) {
+            surface = std::move(converted);
+        }
+    }
+    if (!diskDir_.empty() && surface->w == w && surface->h == h && !disk.Write(key, svgScale_, *surface) &&
+        !diskWriteWarned_) {
+        diskWriteWarned_ = true;
+        Log::Warning("cannot keep rasterised art in {}; it is rasterised again on every start",
+                     diskDir_.string());
+    }
+    return surface;
+}
+
+bool TextureCache::MakeTexture(TextureEntry& entry, SurfacePtr surface) {
+    // ARGB8888 is the format SDL's software blitters have fast paths for; GPU renderers take it too.
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        if (SurfacePtr converted{SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0)}) {
+            surface = std::move(converted);
+        }
+    }
+    entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    if (!entry.texture) {
+        Log::Warning("cannot make a texture ({})", SDL_GetError());
+        return false;
+    }
+    entry.textureW = surface->w;
+    entry.textureH = surface->h;
+    SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(entry.texture.get(), smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    return true;
+}
 
 TextureEntry TextureCache::Load(std::string_view path) {
     TextureEntry entry;
-    // One warning per path, even when the cache is cleared and the path asked for again.
-    auto fail = [&](std::string_view why) {
-        if (std::find(missing_.begin(), missing_.end(), path) == missing_.end()) {
-            Log::Warning("{}: {}", why, path);
-            missing_.emplace_back(path);
-        }
-        return TextureEntry{};
-    };
     if (!IsSafeResourcePath(path)) {
-        return fail("texture path rejected (it leaves the asset folder)");
+        Fail(path, "texture path rejected (it leaves the asset folder)");
+        return entry;
     }
     if (renderer_ == nullptr) {
-        return fail("no renderer to load a texture for");
+        Fail(path, "no renderer to load a texture for");
+        return entry;
     }
     const std::string base(path);
     SurfacePtr surface;
@@ -76,7 +226,23 @@ TextureEntry TextureCache::Load(std::string_view path) {
     const std::filesystem::path svg = assetDir_ / (base + ".svg");
     const std::filesystem::path png = assetDir_ / (base + ".png");
     if (std::filesystem::is_regular_file(svg, ec)) {
-        surface = LoadSvg(svg, svgScale_, entry.nativeW, entry.nativeH);
+        std::string bytes;
+        if (ReadFile(svg, bytes) && ReadSvgSize(bytes, entry.nativeW, entry.nativeH)) {
+            entry.pendingSvg = svg;  // rasterised when first drawn, at this size
+            entry.textureW = ScaledSize(entry.nativeW, svgScale_);
+            entry.textureH = ScaledSize(entry.nativeH, svgScale_);
+            return entry;
+        }
+        // No plain size of its own: rasterise once at native size to learn it.
+        surface.reset(RasteriseBytes(bytes, 0, 0, true));
+        if (surface) {
+            entry.nativeW = surface->w;
+            entry.nativeH = surface->h;
+            ++rasterised_;
+            if (svgScale_ != 1.0f) {
+                surface = RasteriseSvg(svg, entry.nativeW, entry.nativeH);
+            }
+        }
         if (!surface) {
             Log::Warning("cannot read {}: {}", svg.string(), IMG_GetError());
         }
@@ -91,22 +257,13 @@ TextureEntry TextureCache::Load(std::string_view path) {
         }
     }
     if (!surface) {
-        return fail("missing texture (no .svg or .png in the asset folder)");
+        Fail(path, "missing texture (no .svg or .png in the asset folder)");
+        return TextureEntry{};
     }
-    // ARGB8888 is the format SDL's software blitters have fast paths for; GPU renderers take it too.
-    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
-        if (SurfacePtr converted{SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0)}) {
-            surface = std::move(converted);
-        }
+    if (!MakeTexture(entry, std::move(surface))) {
+        Fail(path, "cannot make a texture");
+        return TextureEntry{};
     }
-    entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-    if (!entry.texture) {
-        return fail(fmt::format("cannot make a texture ({})", SDL_GetError()));
-    }
-    entry.textureW = surface->w;
-    entry.textureH = surface->h;
-    SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(entry.texture.get(), smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     return entry;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/SdlHandles.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -14,16 +15,22 @@ namespace engine {
 
 /// A texture loaded from a resource path, with the size the art was made at.
 struct TextureEntry {
-    TexturePtr texture;  // null when the art is missing
+    TexturePtr texture;  // null until first drawn (SVGs), or when the art is missing
     int nativeW = 0;     // the picture's own size in pixels (an SVG's width and height)
     int nativeH = 0;
     int textureW = 0;  // the texture's size; larger than native when an SVG is rasterised scaled up
     int textureH = 0;
+    std::filesystem::path pendingSvg;  // an SVG whose size is known but which is not rasterised yet
 };
 
 /// Textures by resource path (under the asset folder, without extension: ".svg" is tried, then ".png"),
 /// each loaded once for one SDL renderer. A path that cannot be found, or that would leave the asset
 /// folder, logs one warning and draws nothing.
+///
+/// An SVG is rasterised once, at the scale it is drawn, when it is first drawn (`Texture`): its size comes
+/// from the file's own width and height, so hidden pictures cost nothing. With a disk cache folder set,
+/// rasterised pixels are kept there, keyed by the file's content and the scale, and read back on the next
+/// start; a cache file that does not check out is ignored and the picture rasterised again.
 class TextureCache {
 public:
     explicit TextureCache(std::filesystem::path assetDir);
@@ -36,16 +43,29 @@ public:
     /// Smooth (linear) scaling for textures loaded from now on; nearest otherwise. Software renderers
     /// scale blended copies several times faster with nearest.
     void SetSmoothScaling(bool smooth) { smooth_ = smooth; }
-    /// The texture behind `path`, loading it on first use; nullptr when it is missing.
+    /// Where rasterised SVGs are kept between runs; empty (the default) keeps none. Created on first write.
+    void SetDiskCache(std::filesystem::path dir) { diskDir_ = std::move(dir); }
+    const std::filesystem::path& diskCache() const { return diskDir_; }
+    /// The entry behind `path`, with its native size, found on first use; nullptr when it is missing.
+    /// Its texture may not be made yet: draw through `Texture`.
     const TextureEntry* Get(std::string_view path);
+    /// The SDL texture of an entry from `Get`, rasterising it now if it was not yet; nullptr when the
+    /// picture cannot be read after all (logged once, and listed as missing).
+    SDL_Texture* Texture(const TextureEntry& entry);
     /// Forgets every texture (the renderer is going away or lost its textures); the missing list stays.
     void Clear() { entries_.clear(); }
     /// Every path asked for that could not be loaded, in the order first asked for.
     const std::vector<std::string>& missing() const { return missing_; }
     size_t loadedCount() const { return entries_.size(); }
+    /// How many SVGs were rasterised, and how many were read back from the disk cache instead.
+    int rasterisedCount() const { return rasterised_; }
+    int diskHitCount() const { return diskHits_; }
 
     /// Whether a resource path stays inside the asset folder: relative, no "..".
     static bool IsSafeResourcePath(std::string_view path);
+    /// The width and height an SVG document declares on its root element, in whole pixels; false when
+    /// they are missing or not plain pixel numbers.
+    static bool ReadSvgSize(std::string_view document, int& w, int& h);
 
 private:
     struct Hash {
@@ -53,11 +73,18 @@ private:
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     TextureEntry Load(std::string_view path);
+    bool MakeTexture(TextureEntry& entry, SurfacePtr surface);
+    SurfacePtr RasteriseSvg(const std::filesystem::path& file, int nativeW, int nativeH);
+    void Fail(std::string_view path, std::string_view why);
 
     std::filesystem::path assetDir_;
     float svgScale_;
     bool smooth_ = false;
     SDL_Renderer* renderer_ = nullptr;
+    std::filesystem::path diskDir_;
+    bool diskWriteWarned_ = false;
+    int rasterised_ = 0;
+    int diskHits_ = 0;
     std::unordered_map<std::string, TextureEntry, Hash, std::equal_to<>> entries_;
     std::vector<std::string> missing_;
 };

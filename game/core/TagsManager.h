@@ -26,4 +26,5 @@ public:
     static constexpr const char* TAG_ENEMY = "Enemy";    // ninja mini-game: what hits the ninja
     static constexpr const char* TAG_PLAYER = "Player";  // ninja mini-game: the ninja
     static constexpr const char* TAG_TIPS = "Tips";      // ninja mini-game: the tutorial's sushi
+    static constexpr const char* TAG_STAIN = "Stain";    // the stroke drawer's stain wiper
 };

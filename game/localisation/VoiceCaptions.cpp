@@ -222,7 +222,7 @@ void VoiceCaptions::Refresh() {
     const bool show = on_ && !line_.empty();
     if (show && text->text != line_) {
         text->text = line_;
-        laidOutFor_.clear();
+        laidOutText_.clear();
     }
     if (show) {
         Layout();
@@ -240,11 +240,13 @@ const CaptionPlacement& VoiceCaptions::PlacementHere() const {
 void VoiceCaptions::Layout() {
     const engine::Screen& screen = engine().screen();
     const bool portrait = screen.height() > screen.width();
-    const std::string key = engine().activeSceneName() + '\n' + text_->text;
-    if (key == laidOutFor_ && portrait == portrait_) {
+    // Compared in place: this runs every frame a caption shows, and must not allocate.
+    const std::string& scene = engine().activeSceneName();
+    if (portrait == portrait_ && scene == laidOutScene_ && text_->text == laidOutText_) {
         return;
     }
-    laidOutFor_ = key;
+    laidOutScene_ = scene;
+    laidOutText_ = text_->text;
     if (portrait != portrait_) {
         portrait_ = portrait;
         auto* scaler = gameObject().GetComponent<engine::CanvasScaler>();

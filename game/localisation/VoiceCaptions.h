@@ -105,7 +105,8 @@ private:
     std::string line_;    // the caption of the line playing; empty when none
     double lineEnd_ = 0;  // unscaled time at which that line ends
     bool on_ = true;
-    std::string laidOutFor_;  // the scene and text the plate was laid out for
+    std::string laidOutScene_;  // the scene and text the plate was laid out for
+    std::string laidOutText_;
     bool portrait_ = false;
 
     engine::Weak<engine::GameObject> caption_;

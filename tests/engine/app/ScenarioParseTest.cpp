@@ -62,6 +62,11 @@ TEST(ScenarioParse, ReadsNumbersKeysAndStoredValues) {
     EXPECT_EQ(stored.text, "Best Score");
     EXPECT_EQ(stored.value, "12 stars");
     EXPECT_EQ(ParseOne("expect stored Name = \" padded \"").value, " padded ");
+
+    ScenarioCommand store = ParseOne("store Levelindex = 4");
+    EXPECT_EQ(store.op, Op::Store);
+    EXPECT_EQ(store.text, "Levelindex");
+    EXPECT_EQ(store.value, "4");
 }
 
 TEST(ScenarioParse, ReadsTargets) {
@@ -165,6 +170,8 @@ TEST(ScenarioParse, ErrorsNameFileAndLine) {
         {"expect no-missing-art Star", "t.scn:1: expect no-missing-art takes nothing more, got 'Star'"},
         {"expect no-missing", "t.scn:1: unknown expectation 'no-missing'"},
         {"expect stored Key 3", "t.scn:1: expect stored needs KEY = VALUE"},
+        {"store Key 3", "t.scn:1: store needs KEY = VALUE"},
+        {"store Key =", "t.scn:1: store needs KEY = VALUE"},
         {"until log done", "t.scn:1: until needs what to wait for"},
         {"until inactive", "t.scn:1: until inactive needs an object"},
         {"expect stored Key \"=\" 3", "t.scn:1: expect stored needs KEY = VALUE"},

@@ -317,6 +317,21 @@ TEST_F(ScenarioRunnerTest, StoredIntZeroAndFloatZeroAreToldApart) {
     EXPECT_EQ(Play("expect stored F = x"), Status::Failed);
 }
 
+TEST_F(ScenarioRunnerTest, StoreLeavesAWholeNumberANumberOrAText) {
+    EXPECT_EQ(
+        Play("store Levelindex = 3\nstore Volume = 0.25\nstore Name = 豆丁 one\n"
+             "expect stored Levelindex = 3\nexpect stored Volume = 0.25\nexpect stored Name = 豆丁 one"),
+        Status::Finished)
+        << failure;
+    EXPECT_EQ(engine.store().GetInt("Levelindex"), 3);
+    // Too big for a whole number: kept as a number. A later store overwrites.
+    EXPECT_EQ(Play("store Big = 99999999999\nstore Levelindex = 5\nexpect stored Levelindex = 5"),
+              Status::Finished)
+        << failure;
+    EXPECT_EQ(engine.store().GetInt("Big", -1), -1);
+    EXPECT_GT(engine.store().GetFloat("Big"), 9e10f);
+}
+
 TEST_F(ScenarioRunnerTest, ExpectLogSeesLinesInOrderAndEachOnce) {
     int hook = engine.AddPhaseHook(FramePhase::AfterUpdate, [this] {
         if (engine.time().frameCount == 1) {

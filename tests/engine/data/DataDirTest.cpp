@@ -79,6 +79,29 @@ TEST(DataDir, ResolvesFromFlagThenXdgThenHome) {
     }
 }
 
+TEST(DataDir, CacheResolvesFromXdgCacheThenHome) {
+    const fs::path account = AccountHome();
+    const fs::path passwdCache = account.empty() ? fs::path() : account / ".cache/happyteeth";
+    struct Case {
+        const char* name;
+        std::optional<std::string> xdg;
+        std::optional<std::string> home;
+        fs::path expected;
+    };
+    const Case cases[] = {
+        {"xdg set", "/xdgc", "/home/kid", "/xdgc/happyteeth"},
+        {"xdg unset", std::nullopt, "/home/kid", "/home/kid/.cache/happyteeth"},
+        {"xdg relative is ignored", "rel", "/home/kid", "/home/kid/.cache/happyteeth"},
+        {"home unset uses the account", std::nullopt, std::nullopt, passwdCache},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedEnv xdg("XDG_CACHE_HOME", c.xdg);
+        ScopedEnv home("HOME", c.home);
+        EXPECT_EQ(ResolveCacheDir(), c.expected);
+    }
+}
+
 TEST(DataDir, EnsureDirCreatesParentsAndRefusesAFileInTheWay) {
     test::TempDir tmp;
     const fs::path nested = tmp / "a/b/happyteeth";

@@ -1,0 +1,230 @@
+#include "engine/render/RasterDiskCache.h"
+#include "engine/render/TextureCache.h"
+#include "tests/engine/render/RenderTestSupport.h"
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+using namespace rendertest;
+using engine::RasterDiskCache;
+using engine::TextureCache;
+
+// A texture cache on a software renderer of its own, over the small test pictures.
+class TextureCacheTest : public ::testing::Test {
+protected:
+    TextureCacheTest()
+        : target_(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888)),
+          sdl_(SDL_CreateSoftwareRenderer(target_.get())),
+          cache_(assets_.dir()) {
+        cache_.SetRenderer(sdl_.get());
+    }
+    ~TextureCacheTest() override {
+        std::error_code ec;
+        fs::remove_all(diskDir(), ec);
+    }
+    fs::path diskDir() const { return assets_.dir() / "cache"; }
+    // A fresh cache over the same assets and disk folder, as on the next start.
+    TextureCache NextStart(float scale) const {
+        TextureCache c(assets_.dir());
+        c.SetRenderer(sdl_.get());
+        c.SetSvgScale(scale);
+        c.SetDiskCache(diskDir());
+        return c;
+    }
+    TempAssets assets_;
+    engine::SurfacePtr target_;
+    engine::SdlRendererPtr sdl_;
+    TextureCache cache_;
+};
+
+TEST(SvgSizeTest, ReadsWholePixelWidthAndHeightOfTheRootElementOnly) {
+    struct Case {
+        const char* doc;
+        bool ok;
+        int w, h;
+    };
+    const Case cases[] = {
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10" viewBox="0 0 20 10">)", true, 20,
+         10},
+        {"<?xml version=\"1.0\"?>\n<svg\n  height='7px' width='300'><rect width=\"1\" height=\"1\"/></svg>",
+         true, 300, 7},
+        {R"(<svg viewBox="0 0 20 10"><rect width="5" height="5"/></svg>)", false, 0,
+         0},                                                 // size from elsewhere
+        {R"(<svg width="20.5" height="10">)", false, 0, 0},  // not whole pixels: left to the rasteriser
+        {R"(<svg width="50%" height="10">)", false, 0, 0},
+        {R"(<svg width="2cm" height="1cm">)", false, 0, 0},
+        {R"(<svg stroke-width="3" height="10">)", false, 0, 0},  // only a word that ends in "width"
+        {R"(<svgx width="1" height="1">)", false, 0, 0},
+        {R"(<svg width="0" height="10">)", false, 0, 0},
+        {"", false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        int w = 0;
+        int h = 0;
+        EXPECT_EQ(TextureCache::ReadSvgSize(c.doc, w, h), c.ok) << c.doc;
+        if (c.ok) {
+            EXPECT_EQ(w, c.w) << c.doc;
+            EXPECT_EQ(h, c.h) << c.doc;
+        }
+    }
+}
+
+TEST_F(TextureCacheTest, AnSvgIsRasterisedOnceWhenFirstDrawnAtTheScaleItIsDrawn) {
+    cache_.SetSvgScale(1.5f);
+    const engine::TextureEntry* e = cache_.Get("Art/halves");
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->nativeW, 20);
+    EXPECT_EQ(e->nativeH, 10);
+    EXPECT_EQ(e->textureW, 30);
+    EXPECT_EQ(e->textureH, 15);
+    EXPECT_EQ(cache_.rasterisedCount(), 0);  // known, not yet shown
+    SDL_Texture* t = cache_.Texture(*e);
+    ASSERT_NE(t, nullptr);
+    int w = 0;
+    int h = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+    EXPECT_EQ(w, 30);
+    EXPECT_EQ(h, 15);
+    EXPECT_EQ(cache_.Texture(*cache_.Get("Art/halves")), t);
+    EXPECT_EQ(cache_.rasterisedCount(), 1);
+}
+
+TEST_F(TextureCacheTest, TheDeclaredSizeIsTheSizeTheRasteriserGives) {
+    // Sizes taken from the file must agree with what rasterising at native size yields.
+    const char* docs[] = {
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="37" height="23" viewBox="0 0 74 46"><circle cx="37" cy="23" r="20" fill="#f00"/></svg>)",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="64px" height="9px"><rect width="64" height="9" fill="#0f0"/></svg>)",
+    };
+    for (const char* doc : docs) {
+        int w = 0;
+        int h = 0;
+        ASSERT_TRUE(TextureCache::ReadSvgSize(doc, w, h));
+        SDL_RWops* rw = SDL_RWFromConstMem(doc, static_cast<int>(std::strlen(doc)));
+        engine::SurfacePtr s(IMG_LoadSVG_RW(rw));
+        SDL_RWclose(rw);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->w, w) << doc;
+        EXPECT_EQ(s->h, h) << doc;
+    }
+}
+
+TEST_F(TextureCacheTest, AnSvgWithoutAPlainSizeIsMeasuredByRasterising) {
+    std::ofstream(assets_.dir() / "Art/box.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 12 8"><rect width="12" height="8"/></svg>)";
+    const engine::TextureEntry* e = cache_.Get("Art/box");
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->nativeW, 12);
+    EXPECT_EQ(e->nativeH, 8);
+    EXPECT_NE(cache_.Texture(*e), nullptr);
+}
+
+TEST_F(TextureCacheTest, ASecondStartReadsTheRasterisedPictureFromTheDiskCache) {
+    TextureCache first = NextStart(1.5f);
+    ASSERT_NE(first.Texture(*first.Get("Art/halves")), nullptr);
+    EXPECT_EQ(first.rasterisedCount(), 1);
+    EXPECT_EQ(first.diskHitCount(), 0);
+
+    TextureCache second = NextStart(1.5f);
+    ASSERT_NE(second.Texture(*second.Get("Art/halves")), nullptr);
+    EXPECT_EQ(second.rasterisedCount(), 0);
+    EXPECT_EQ(second.diskHitCount(), 1);
+
+    TextureCache otherScale = NextStart(2.0f);  // another scale is another picture
+    ASSERT_NE(otherScale.Texture(*otherScale.Get("Art/halves")), nullptr);
+    EXPECT_EQ(otherScale.rasterisedCount(), 1);
+}
+
+TEST_F(TextureCacheTest, DiskCachedPixelsAreTheRasterisedPixels) {
+    std::string bytes;
+    {
+        std::ifstream in(assets_.dir() / "Art/halves.svg", std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    TextureCache first = NextStart(1.5f);
+    ASSERT_NE(first.Texture(*first.Get("Art/halves")), nullptr);
+    const RasterDiskCache disk(diskDir());
+    engine::SurfacePtr stored = disk.Read(RasterDiskCache::ContentKey(bytes), 1.5f, 30, 15);
+    ASSERT_NE(stored, nullptr);
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    engine::SurfacePtr direct(IMG_LoadSizedSVG_RW(rw, 30, 15));
+    SDL_RWclose(rw);
+    ASSERT_NE(direct, nullptr);
+    engine::SurfacePtr argb(SDL_ConvertSurfaceFormat(direct.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    ASSERT_EQ(stored->pitch, argb->pitch);
+    EXPECT_EQ(std::memcmp(stored->pixels, argb->pixels, static_cast<size_t>(argb->pitch) * 15), 0);
+}
+
+// Each way a cache file can be wrong reads as absent, and the picture is rasterised again.
+TEST_F(TextureCacheTest, ADamagedOrStaleCacheFileIsIgnoredAndRewritten) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> spoil;
+    };
+    const Case cases[] = {
+        {"a pixel flipped",
+         [](const fs::path& f) {
+             std::fstream io(f, std::ios::in | std::ios::out | std::ios::binary);
+             io.seekp(-3, std::ios::end);
+             io.put('\x5a');
+         }},
+        {"cut short", [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) - 7); }},
+        {"longer than it says",
+         [](const fs::path& f) { std::ofstream(f, std::ios::app | std::ios::binary) << "x"; }},
+        {"header only", [](const fs::path& f) { fs::resize_file(f, 40); }},
+        {"empty", [](const fs::path& f) { fs::resize_file(f, 0); }},
+        {"written for other content",
+         [](const fs::path& f) {
+             std::fstream io(f, std::ios::in | std::ios::out | std::ios::binary);
+             io.seekp(8);
+             io.put('\x01');
+         }},
+    };
+    TextureCache first = NextStart(1.5f);
+    ASSERT_NE(first.Texture(*first.Get("Art/halves")), nullptr);
+    fs::path file;
+    for (const auto& entry : fs::directory_iterator(diskDir())) {
+        file = entry.path();
+    }
+    ASSERT_FALSE(file.empty());
+    for (const Case& c : cases) {
+        c.spoil(file);
+        TextureCache next = NextStart(1.5f);
+        SDL_Texture* t = next.Texture(*next.Get("Art/halves"));
+        EXPECT_NE(t, nullptr) << c.what;
+        EXPECT_EQ(next.rasterisedCount(), 1) << c.what;
+        EXPECT_EQ(next.diskHitCount(), 0) << c.what;
+        TextureCache after = NextStart(1.5f);  // and the rewritten file serves again
+        EXPECT_NE(after.Texture(*after.Get("Art/halves")), nullptr) << c.what;
+        EXPECT_EQ(after.diskHitCount(), 1) << c.what;
+    }
+}
+
+TEST_F(TextureCacheTest, AChangedPictureIsNotServedFromTheCacheOfTheOldOne) {
+    TextureCache first = NextStart(1.5f);
+    ASSERT_NE(first.Texture(*first.Get("Art/halves")), nullptr);
+    std::ofstream(assets_.dir() / "Art/halves.svg", std::ios::trunc)
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10"><rect width="20" height="10" fill="#00ff00"/></svg>)";
+    TextureCache next = NextStart(1.5f);
+    ASSERT_NE(next.Texture(*next.Get("Art/halves")), nullptr);
+    EXPECT_EQ(next.rasterisedCount(), 1);
+    EXPECT_EQ(next.diskHitCount(), 0);
+}
+
+TEST_F(TextureCacheTest, AnUnwritableCacheFolderStillDrawsAndWarnsOnce) {
+    std::ofstream(assets_.dir() / "blocker") << "a file where the folder should be";
+    engine::LogCapture log;
+    TextureCache c(assets_.dir());
+    c.SetRenderer(sdl_.get());
+    c.SetSvgScale(1.5f);
+    c.SetDiskCache(assets_.dir() / "blocker" / "cache");
+    fs::copy_file(assets_.dir() / "Art/halves.svg", assets_.dir() / "Art/again.svg");
+    EXPECT_NE(c.Texture(*c.Get("Art/halves")), nullptr);
+    EXPECT_NE(c.Texture(*c.Get("Art/again")), nullptr);
+    EXPECT_EQ(log.Count("cannot keep rasterised art"), 1u);
+    EXPECT_TRUE(c.missing().empty());
+}
+
+}  // namespace

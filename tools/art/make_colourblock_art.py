@@ -1,0 +1,33 @@
+#!/usr/bin/python3
+"""Draws the art of the colour-block level 色块游戏 and writes it under assets/:
+
+    Sprite/ColorBlock/                                           pictures
+    LanguageLocalization/Sprites/CNSprite/UI/, .../ENGSprite/UI/ the panels' titles and the board's captions
+    Figures/ColorBlock<Name>.json and Figures/ColorBlockBoss/    skeletal figures
+
+Run from anywhere: tools/art/make_colourblock_art.py [group ...]  (groups: pictures figures; default all).
+It prints every file with its size in pixels; assets/Sprite/ColorBlock/ART.md says what each is for.
+"""
+
+import os
+import sys
+
+sys.dont_write_bytecode = True  # leave no cache files in the source tree
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import importlib  # noqa: E402
+
+from make_shell_art import Registry  # noqa: E402
+
+GROUPS = {"pictures": "colourblock_art", "figures": "colourblock_figures"}
+
+
+def main():
+    names = sys.argv[1:] or list(GROUPS)
+    reg = Registry()
+    for n in names:
+        importlib.import_module(GROUPS[n]).build(reg)
+
+
+if __name__ == "__main__":
+    main()
