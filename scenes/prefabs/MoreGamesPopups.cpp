@@ -44,11 +44,12 @@ void BuildRecommend(engine::GameObject& root) {
     recommend._uiMore = &more;
     for (int i = 0; i < 3; ++i) {
         engine::Image& card = AddImage(board, "推荐" + std::to_string(i + 1), "Sprite/MoreGames/卡片",
-                                       {-300.0f + 300.0f * i, -10}, 0.65f);
+                                       {-305.0f + 305.0f * i, 25}, 0.73f);
         AddImage(card.gameObject(), "Icon", "Sprite/MoreGames/DinoPark", {0, 50}).raycastTarget = false;
-        AddLabel(card.gameObject(), "Name", "", 54, {-0.0f, -148}, {340, 70});
+        AddLabel(card.gameObject(), "Name", "", 44, {0, -148}, {350, 70});
         recommend._slots.emplace_back(&card.gameObject());
     }
+    AddLanguageLabel(board, "家长提示", {0, -215}, pictures);
     recommend._btnClose = &AddImageButton(board, "关闭推荐", "Sprite/Panels/关闭", {440, 290});
     AddLanguagePanel(root, {0, 0}, std::move(pictures), false);
 }

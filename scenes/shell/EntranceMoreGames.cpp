@@ -40,7 +40,7 @@ void BuildItem(engine::GameObject& root) {
     icon.SetSizeDelta({240, 240});
     icon.SetAnchoredPosition({0, 50});
     icon.gameObject().AddComponent<engine::Image>().raycastTarget = false;
-    AddLabel(root, "Name", "", 54, {0, -148}, {340, 70});
+    AddLabel(root, "Name", "", 44, {0, -148}, {350, 70});
 }
 
 engine::GameObject& AddPanel(engine::Scene& scene, LanguagePictures& pictures) {
@@ -70,6 +70,8 @@ engine::GameObject& AddPanel(engine::Scene& scene, LanguagePictures& pictures) {
     scroll.content = &content;
     scroll.viewport = &view;
     scroll.vertical = false;
+
+    AddLanguageLabel(b, "家长提示", {0, -310}, pictures);
 
     auto& mgr = panel.AddComponent<UIMoreGamePanelMgr>();
     mgr._container = &content;

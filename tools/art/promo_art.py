@@ -327,6 +327,8 @@ def build(reg):
              "contact panel: the line under the envelope")
     sentence(reg, "商店提示", "去应用商店看看吧！", "Let's look in the app store!", 780, 100, 64,
              "first-time hint: what comes next")
+    sentence(reg, "家长提示", "下载前先问问爸爸妈妈哦", "Ask a grown-up before you download!", 900, 80, 48,
+             "more-games panel and recommendation popup: the note under the apps")
     sentence(reg, "点击继续", "点一下就出发", "Tap to go on", 560, 80, 50, "first-time hint: tap anywhere")
     words_button(reg, "评分好", "好的", "Sure!", GRASS, GRASS_DARK, GRASS_LIGHT, "rate-us popup: yes (Like)")
     words_button(reg, "评分不要", "下次吧", "Not now", GREY, GREY_DARK, GREY_LIGHT, "rate-us popup: no (DontLike)")
