@@ -1,8 +1,11 @@
 #include "game/services/UIMoreGameConfig.h"
 
+#include <algorithm>
 #include <exception>
+#include <numeric>
 #include <utility>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/host/HostLinks.h"
 #include "game/core/ConfigManagerByJson.h"
@@ -45,4 +48,18 @@ std::vector<SpreadUINode> UIMoreGameConfig::UsableEntries(std::vector<SpreadUINo
         kept.push_back(std::move(node));
     }
     return kept;
+}
+
+std::vector<int> UIMoreGameConfig::ShuffledOrder(int n) {
+    std::vector<int> order(static_cast<size_t>(std::max(n, 0)));
+    std::iota(order.begin(), order.end(), 0);
+    engine::Random& random = engine::Engine::Current()->effectsRandom();
+    for (int m = n; m >= 2; --m) {
+        std::swap(order[static_cast<size_t>(m - 1)], order[static_cast<size_t>(random.Range(0, m))]);
+    }
+    return order;
+}
+
+int UIMoreGameConfig::RandomIndex(int n) {
+    return engine::Engine::Current()->effectsRandom().Range(0, n);
 }

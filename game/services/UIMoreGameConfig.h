@@ -28,6 +28,13 @@ public:
     /// The entries of `list` worth promoting: a non-empty Name and a valid Android package name.
     static std::vector<SpreadUINode> UsableEntries(std::vector<SpreadUINode> list);
 
+    /// 0 to n - 1 in a uniformly random order (for m from n down to 2, the element at m - 1 swaps with one
+    /// at a random place below m), and a random index below n (n > 0). Which apps are shown where is
+    /// presentation only, so these draw from the engine's effects stream: the game's own draws, and the
+    /// seeded runs built on them, stay the same whatever is promoted.
+    static std::vector<int> ShuffledOrder(int n);
+    static int RandomIndex(int n);
+
 protected:
     void Awake() override;
 

@@ -8,7 +8,6 @@
 #include "game/audio/AudioManager.h"
 #include "game/core/EventTriggerListener.h"
 #include "game/core/MessageCenter.h"
-#include "game/core/RandomTheNum.h"
 #include "game/core/WaitToDoSomething.h"
 #include "game/services/UIMoreGameConfig.h"
 
@@ -26,7 +25,8 @@ void UIMoreGameItemMgr::OnDestroy() {
 void UIMoreGameItemMgr::Start() {
     // With fewer apps than slots the slots stay as the scene left them.
     if (HasEnoughApps()) {
-        const std::vector<int> order = RandomTheNum(static_cast<int>(_spreadUIList.size()));
+        const std::vector<int> order =
+            UIMoreGameConfig::ShuffledOrder(static_cast<int>(_spreadUIList.size()));
         for (size_t i = 0; i < _items.size(); ++i) {
             engine::GameObject* slot = _items[i].Get();
             if (slot == nullptr) {

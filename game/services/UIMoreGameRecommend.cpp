@@ -6,7 +6,6 @@
 #include "engine/ui/Text.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/EventTriggerListener.h"
-#include "game/core/RandomTheNum.h"
 #include "game/localisation/LanguageLocalization.h"
 #include "game/services/UIMoreGameConfig.h"
 
@@ -15,7 +14,7 @@ void UIMoreGameRecommend::Start() {
         more->resumeTimeScale = engine().time().timeScale;
     }
     _spreadUIList = UIMoreGameConfig::Instance().SpreadUIList();
-    const std::vector<int> order = RandomTheNum(static_cast<int>(_spreadUIList.size()));
+    const std::vector<int> order = UIMoreGameConfig::ShuffledOrder(static_cast<int>(_spreadUIList.size()));
     for (size_t i = 0; i < _slots.size(); ++i) {
         engine::GameObject* slot = _slots[i].Get();
         if (slot == nullptr) {

@@ -80,7 +80,7 @@ void UI_ExitGame::Show() {
         engine::Log::Info("退出对话框打开，没有可推荐的应用");
         return;
     }
-    _index = engine().random().Range(0, static_cast<int>(list.size()));
+    _index = UIMoreGameConfig::RandomIndex(static_cast<int>(list.size()));
     const SpreadUINode& app = list[static_cast<size_t>(_index)];
     if (engine::Image* icon = _gameIcon.Get()) {
         icon->gameObject().SetActive(true);
