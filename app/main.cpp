@@ -1,6 +1,6 @@
+#include "app/GameHostSettings.h"
 #include "engine/app/App.h"
 #include "engine/app/Args.h"
-#include "game/services/HostBridge.h"
 #include "scenes/Scenes.h"
 
 #include <fmt/format.h>
@@ -21,6 +21,6 @@ int main(int argc, char** argv) {
         fmt::print("happyteeth {}\n", HT_VERSION);
         return 0;
     }
-    engine::App app(std::move(parsed.options), RegisterAllScenes, kFirstScene, HostBridge::DesktopSettings());
+    engine::App app(std::move(parsed.options), RegisterAllScenes, kFirstScene, GameHostSettings());
     return app.Run();
 }

@@ -24,7 +24,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/data/KeyValueStore.h"
+#include "engine/data/SqliteStore.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ void StartToFirstFrame() {
     EngineConfig config;
     config.assetDir = HT_SOURCE_ASSET_DIR;
     Engine engine(std::move(config));
-    engine.SetStore(KeyValueStore::Open(Store().file()));
+    engine.SetStore(SqliteStore::Open(Store().file()));
     Subsystems systems(engine);
     engine.RegisterScene("Small", [](Scene& s) {
         GameObject& cam = s.CreateObject("Main Camera");

@@ -1,7 +1,7 @@
 // The key-value store's two costs that matter to a frame: a read (from memory) and a committed write
 // (an fsync of the WAL), beside a bare SQLite upsert of the same row as the floor for the write.
 
-#include "engine/data/KeyValueStore.h"
+#include "engine/data/SqliteStore.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -29,7 +29,7 @@ struct BenchDir {
 
 void BM_GetIntCached(benchmark::State& state) {
     BenchDir dir;
-    auto store = engine::KeyValueStore::Open(dir.path / "store.db");
+    auto store = engine::SqliteStore::Open(dir.path / "store.db");
     store->SetInt("coins", 42);
     for (auto _ : state) {
         benchmark::DoNotOptimize(store->GetInt("coins"));
@@ -39,7 +39,7 @@ BENCHMARK(BM_GetIntCached);
 
 void BM_SetIntCommitted(benchmark::State& state) {
     BenchDir dir;
-    auto store = engine::KeyValueStore::Open(dir.path / "store.db");
+    auto store = engine::SqliteStore::Open(dir.path / "store.db");
     int value = 0;
     for (auto _ : state) {
         store->SetInt("coins", ++value);  // a new value each time: an unchanged one is not written

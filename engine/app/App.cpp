@@ -7,7 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/data/DataDir.h"
-#include "engine/data/KeyValueStore.h"
+#include "engine/data/SqliteStore.h"
 
 #include <SDL.h>
 
@@ -25,8 +25,8 @@ namespace fs = std::filesystem;
 constexpr const char* kLogFileName = "happyteeth.log";
 constexpr const char* kAnalyticsFileName = "analytics.jsonl";
 constexpr const char* kStoreFileName = "store.sqlite";
+constexpr const char* kShotsFolderName = "screenshots";
 
-const RunOptions* g_options = nullptr;
 App* g_app = nullptr;
 
 /// The files the game itself keeps in its data folder: the store (with its journal and any damaged copy
@@ -87,20 +87,13 @@ App::App(RunOptions options, RegisterContent registerContent, std::string defaul
       registerContent_(std::move(registerContent)),
       defaultScene_(std::move(defaultScene)),
       host_(std::move(host)) {
-    g_options = &options_;
     g_app = this;
 }
 
 App::~App() {
     if (g_app == this) {
         g_app = nullptr;
-        g_options = nullptr;
     }
-}
-
-const RunOptions& App::Options() {
-    static const RunOptions defaults;
-    return g_options != nullptr ? *g_options : defaults;
 }
 
 void App::RequestQuit() {
@@ -109,19 +102,34 @@ void App::RequestQuit() {
     }
 }
 
+bool App::KnowsFirstScenes(const Scenario* scenario) const {
+    // The scenes a run can start in, from a scratch engine with the same content: nothing of the run
+    // (data folder, log file, window) exists yet.
+    Engine scratch;
+    if (registerContent_) {
+        registerContent_(scratch);
+    }
+    const std::string leading = scenario != nullptr ? scenario->LeadingScene() : std::string();
+    std::string first = options_.scene;
+    if (first.empty() && leading.empty()) {
+        first = defaultScene_;
+    }
+    if (!first.empty() && !scratch.HasScene(first)) {
+        Log::Error("unknown scene '{}'{}; known scenes: {}", first,
+                   options_.scene.empty() ? "" : " for --scene", Join(scratch.SceneNames()));
+        return false;
+    }
+    if (!leading.empty() && !scratch.HasScene(leading)) {
+        Log::Error("scenario {}:{}: unknown scene '{}'; known scenes: {}", scenario->file,
+                   scenario->commands.front().line, leading, Join(scratch.SceneNames()));
+        return false;
+    }
+    return true;
+}
+
 int App::Run() {
     quit_ = false;
-    const fs::path dataDir = ResolveDataDir(options_.dataDir);
-    if (options_.freshData) {
-        RemoveGameData(dataDir);
-    }
-    const bool haveDataDir = EnsureDir(dataDir);
-    const fs::path logFile = options_.logFile.empty() ? dataDir / kLogFileName : options_.logFile;
-    LogFileGuard logGuard;
-    if (haveDataDir || !options_.logFile.empty()) {
-        logGuard.open = Log::OpenFile(logFile.string());
-    }
-
+    // A run that is refused (exit 2) makes nothing and changes nothing, so its refusals come first.
     std::optional<Scenario> scenario;
     if (!options_.scenario.empty()) {
         ScenarioParse parsed = LoadScenario(options_.scenario);
@@ -132,6 +140,20 @@ int App::Run() {
         scenario = std::move(parsed.scenario);
     }
     const bool scripted = scenario.has_value();
+    if (!KnowsFirstScenes(scripted ? &*scenario : nullptr)) {
+        return 2;
+    }
+
+    const fs::path dataDir = ResolveDataDir(options_.dataDir);
+    if (options_.freshData) {
+        RemoveGameData(dataDir);
+    }
+    const bool haveDataDir = EnsureDir(dataDir);
+    const fs::path logFile = options_.logFile.empty() ? dataDir / kLogFileName : options_.logFile;
+    LogFileGuard logGuard;
+    if (haveDataDir || !options_.logFile.empty()) {
+        logGuard.open = Log::OpenFile(logFile.string());
+    }
 
     // Scripted and headless runs repeat exactly: a fixed seed, a driven wall clock, frames of 1/60 s.
     std::uint64_t seed = 1;
@@ -145,6 +167,7 @@ int App::Run() {
         }
         config.virtualWallClock = headless || scripted;
         config.assetDir = AssetDir();
+        config.language = options_.lang;
         seed = config.seed;
         return std::make_unique<Engine>(std::move(config));
     };
@@ -172,7 +195,7 @@ int App::Run() {
     Renderer& renderer = systems->renderer();
     renderer.SetArtCache(ResolveCacheDir());
     const bool headless = renderer.headless();
-    engine.SetStore(haveDataDir ? KeyValueStore::Open(dataDir / kStoreFileName)
+    engine.SetStore(haveDataDir ? SqliteStore::Open(dataDir / kStoreFileName)
                                 : KeyValueStore::OpenInMemory());
     // The host the game's bridge reaches: overlays for ads and videos, gated links, analytics lines.
     DesktopHostSettings hostSettings = host_;
@@ -197,11 +220,6 @@ int App::Run() {
         first = defaultScene_;
     }
     if (!first.empty()) {
-        if (!engine.HasScene(first)) {
-            Log::Error("unknown scene '{}'{}; known scenes: {}", first,
-                       options_.scene.empty() ? "" : " for --scene", Join(engine.SceneNames()));
-            return 2;
-        }
         engine.LoadSceneNow(first);
     }
 
@@ -214,7 +232,8 @@ int App::Run() {
     std::unique_ptr<ScenarioRunner> runner;
     if (scripted) {
         runner = std::make_unique<ScenarioRunner>(engine, std::move(*scenario));
-        runner->SetShotsDir(options_.shotsDir);
+        // Relative pictures go to --shots-dir, else into the data folder: never into the working folder.
+        runner->SetShotsDir(options_.shotsDir.empty() ? dataDir / kShotsFolderName : options_.shotsDir);
         systems->Attach(*runner);
         if (recorder) {
             runner->SetInputObserver([&recorder](const InputEvent& e) { recorder->Note(e); });
@@ -241,11 +260,13 @@ int App::Run() {
     const bool wantShot = !options_.screenshot.empty();
     const long long shotAt = wantShot && options_.screenshotFrame ? *options_.screenshotFrame : -1;
     bool shotTaken = false;
-    bool shotFailed = false;
     long long ran = 0;
     auto takeShot = [&] {
         shotTaken = true;
-        shotFailed = !renderer.SaveScreenshot(options_.screenshot);
+        // A picture that cannot be written is a warning: the run itself went as asked.
+        if (std::string why; !renderer.SaveScreenshot(options_.screenshot, &why)) {
+            Log::Warning("screenshot {} not saved: {}", options_.screenshot.string(), why);
+        }
     };
     auto shotDue = [&] { return shotAt >= 0 && !shotTaken && ran == shotAt; };
 
@@ -325,8 +346,6 @@ int App::Run() {
     }
     if (wantShot && !shotTaken) {
         Log::Error("no screenshot: the run ended after {} frames, before frame {}", ran, shotAt);
-        exitCode = 1;
-    } else if (shotFailed) {
         exitCode = 1;
     }
     if (recorder) {

@@ -9,6 +9,7 @@
 namespace engine {
 
 class Engine;
+struct Scenario;
 
 /// One run of the game: data folder, log file, store, engine and its subsystems (drawing, figures, tweens,
 /// UI), first scene and the frame loop, headless or in a window, with an optional scenario, recording and
@@ -26,13 +27,12 @@ public:
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
-    /// Plays the run to its end. Returns the process exit code: 0 for a normal end, 1 when a scenario
-    /// failed or the screenshot asked for was not saved, 2 for a scenario file that cannot be read or
-    /// parsed, or an unknown first scene.
+    /// Plays the run to its end. Returns the process exit code: 0 for a normal end (a screenshot that
+    /// cannot be written is a warning), 1 when a scenario failed or the run ended before the frame of
+    /// its screenshot, 2 for a scenario file that cannot be read or parsed, or an unknown first scene.
+    /// A run refused with 2 makes nothing: no data folder, no log file, no window.
     int Run();
 
-    /// The options of the run under way (the language, mute); defaults when no run is under way.
-    static const RunOptions& Options();
     /// Ends the run under way after the current frame (the game's own exit).
     static void RequestQuit();
 
@@ -40,6 +40,10 @@ public:
     static constexpr long long kDefaultHeadlessFrames = 600;
 
 private:
+    /// False, with a log line, when the first scene asked for (`--scene`, the scenario's leading `scene`
+    /// line, else the default) is one that no content registers.
+    bool KnowsFirstScenes(const Scenario* scenario) const;
+
     RunOptions options_;
     RegisterContent registerContent_;
     std::string defaultScene_;

@@ -106,7 +106,9 @@ const std::vector<Flag>& Flags() {
          Path(&RunOptions::recordFile)},
         {"--mute", "", "play no sound", Switch(&RunOptions::mute)},
         {"--fullscreen", "", "start in fullscreen (F11 toggles it)", Switch(&RunOptions::fullscreen)},
-        {"--shots-dir", "DIR", "save the scenario's screenshots in DIR", Path(&RunOptions::shotsDir)},
+        {"--shots-dir", "DIR",
+         "save the scenario's screenshots in DIR (default: screenshots/ in the data folder)",
+         Path(&RunOptions::shotsDir)},
         {"--screenshot", "FILE", "save a PNG of the run's last frame as FILE", Path(&RunOptions::screenshot)},
         {"--at-frame", "N", "take the --screenshot after frame N instead (0: before the first frame)",
          Count(&RunOptions::screenshotFrame)},
@@ -196,8 +198,10 @@ std::string UsageText() {
         out += fmt::format("  {:<24} {}\n", left, f.help);
     }
     out +=
-        "\nExit status: 0 when the run ends normally, 1 when a scenario fails or the screenshot cannot be\n"
-        "saved, 2 for a bad command line, a scenario file that cannot be read or an unknown scene.\n";
+        "\nExit status: 0 when the run ends normally, 1 when a scenario fails or the run ends before the\n"
+        "--at-frame frame, 2 for a bad command line, a scenario file that cannot be read or parsed (a\n"
+        "folder among them) or an unknown first scene; a refused run makes no data folder. A screenshot\n"
+        "that cannot be written is a warning, not a failure.\n";
     return out;
 }
 

@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 namespace engine {
 namespace {
@@ -436,15 +437,26 @@ ScenarioParse ParseScenario(std::string_view text, std::string file) {
 }
 
 ScenarioParse LoadScenario(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    auto refuse = [&file](std::string_view why) {
         ScenarioParse result;
         result.scenario.file = file.string();
-        result.error = fmt::format("{}: cannot read the file", file.string());
+        result.error = fmt::format("{}: {}", file.string(), why);
         return result;
+    };
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        // A folder opens as a stream that reads nothing, which would play as an empty scenario.
+        return refuse("is a folder, not a scenario file");
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return refuse("cannot read the file");
     }
     std::ostringstream text;
     text << in.rdbuf();
+    if (in.bad()) {
+        return refuse("cannot read the file");
+    }
     return ParseScenario(text.str(), file.string());
 }
 

@@ -1,10 +1,10 @@
 #include "engine/app/ScenarioRunner.h"
 
-#include "engine/app/ScreenPoint.h"
 #include "engine/core/Engine.h"
+#include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
-#include "engine/data/KeyValueStore.h"
+#include "engine/ui/ScreenPoint.h"
 
 #include <algorithm>
 #include <cmath>
@@ -330,12 +330,15 @@ ScenarioRunner::Step ScenarioRunner::Begin(const ScenarioCommand& cmd) {
             if (file.is_relative() && !shotsDir_.empty()) {
                 file = shotsDir_ / file;
             }
+            std::string why;
             if (!screenshot_) {
                 Log::Info("screenshot {}: no renderer to take it", file.string());
-            } else if (screenshot_(file)) {
+            } else if (screenshot_(file, why)) {
                 Log::Info("screenshot saved: {}", file.string());
             } else {
-                Log::Warning("screenshot {} could not be saved", file.string());
+                // Pictures are a by-product of the play: the scenario goes on.
+                Log::Warning("scenario {}:{}: screenshot {} not saved: {}", scenario_.file, cmd.line,
+                             file.string(), why);
             }
             return Step::Done;
         }

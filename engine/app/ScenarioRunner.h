@@ -44,7 +44,7 @@ public:
     }
     /// Saves a screenshot of the current state to the given file; false when none could be made. Without
     /// a hook `screenshot` only writes a log line.
-    void SetScreenshotHook(std::function<bool(const std::filesystem::path&)> hook) {
+    void SetScreenshotHook(std::function<bool(const std::filesystem::path&, std::string& error)> hook) {
         screenshot_ = std::move(hook);
     }
     /// Resource paths of the art that could not be loaded, for `expect no-missing-art`; without a source
@@ -88,7 +88,7 @@ private:
     Status status_ = Status::Running;
     std::string failure_;
     std::function<void(const InputEvent&)> observer_;
-    std::function<bool(const std::filesystem::path&)> screenshot_;
+    std::function<bool(const std::filesystem::path&, std::string& error)> screenshot_;
     std::function<std::vector<std::string>()> missingArt_;
     std::filesystem::path shotsDir_;
     double stallLimit_ = 60;

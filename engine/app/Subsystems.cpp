@@ -57,7 +57,8 @@ Subsystems::~Subsystems() = default;
 
 void Subsystems::Attach(ScenarioRunner& runner) const {
     Renderer& r = *renderer_;
-    runner.SetScreenshotHook([&r](const std::filesystem::path& png) { return r.SaveScreenshot(png); });
+    runner.SetScreenshotHook(
+        [&r](const std::filesystem::path& png, std::string& error) { return r.SaveScreenshot(png, &error); });
     runner.SetMissingArtSource([&r] {
         // Textures load when something draws them; drawing the current state asks for all of its art.
         r.RenderNow();

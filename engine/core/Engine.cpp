@@ -1,8 +1,8 @@
 #include "engine/core/Engine.h"
 
 #include "engine/core/CallListeners.h"
+#include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
-#include "engine/data/KeyValueStore.h"
 
 #include <algorithm>
 #include <cassert>
@@ -58,6 +58,15 @@ void Engine::SetStore(std::unique_ptr<KeyValueStore> store) {
     if (store) {
         store_ = std::move(store);
     }
+}
+
+void* Engine::FindService(std::type_index type) const {
+    for (const auto& [t, service] : services_) {
+        if (t == type) {
+            return service.get();
+        }
+    }
+    return nullptr;
 }
 
 double Engine::WallClock() const {

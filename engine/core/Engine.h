@@ -7,7 +7,6 @@
 #include "engine/core/RoutineRunner.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/render/OverlayPasses.h"
 
 #include <filesystem>
 #include <functional>
@@ -15,6 +14,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -38,6 +40,8 @@ struct EngineConfig {
     double virtualWallClockStart = 1'767'225'600.0;  // 2026-01-01 00:00 UTC
     bool virtualWallClock = true;
     std::filesystem::path assetDir;
+    /// The language the run asks for ("zh", "en"; the `--lang` flag); empty lets the game choose.
+    std::string language;
 };
 
 /// The engine: loaded scenes, time, input, routines, the store and the frame loop. One engine exists at a
@@ -74,8 +78,22 @@ public:
     KeyValueStore& store();
     void SetStore(std::unique_ptr<KeyValueStore> store);
     const std::filesystem::path& assetDir() const { return config_.assetDir; }
-    /// Screen-space passes drawn above the world (UI canvases, overlays).
-    OverlayPasses& overlays() { return overlays_; }
+    /// The language the run asks for ("zh", "en"); empty lets the game choose.
+    const std::string& language() const { return config_.language; }
+
+    // --- services ---------------------------------------------------------------------------------
+    /// The engine's one `T`: state that a layer above the core keeps per engine (the screen-space
+    /// passes that the renderer draws and the UI adds, ...). Made, default-constructed, on first use;
+    /// destroyed with the engine, after its scenes.
+    template <class T>
+    T& Service() {
+        if (void* found = FindService(typeid(T))) {
+            return *static_cast<T*>(found);
+        }
+        T* made = new T();
+        services_.emplace_back(typeid(T), OwnedService(made, [](void* p) { delete static_cast<T*>(p); }));
+        return *made;
+    }
 
     // --- scenes -----------------------------------------------------------------------------------
     using SceneBuilder = std::function<void(Scene&)>;
@@ -172,6 +190,9 @@ private:
     friend class Component;
     friend class Scene;
 
+    using OwnedService = std::unique_ptr<void, void (*)(void*)>;
+    void* FindService(std::type_index type) const;
+
     void RunPhase(FramePhase phase);
     void CallStarts();
     /// One frame call (Update, ...) to every started component, under the rule of CallEachListener.
@@ -202,7 +223,7 @@ private:
     Random effectsRandom_;
     RoutineRunner routines_;
     std::unique_ptr<KeyValueStore> store_;
-    OverlayPasses overlays_;
+    std::vector<std::pair<std::type_index, OwnedService>> services_;
 
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<Scene> active_;

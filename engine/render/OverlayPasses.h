@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Engine.h"
+
 #include <algorithm>
 #include <functional>
 #include <vector>
@@ -40,5 +42,10 @@ private:
     std::vector<Entry> passes_;
     int next_ = 1;
 };
+
+/// The engine's screen-space passes, drawn above the world (UI canvases, overlays).
+inline OverlayPasses& Overlays(Engine& engine) {
+    return engine.Service<OverlayPasses>();
+}
 
 }  // namespace engine

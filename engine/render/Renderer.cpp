@@ -3,6 +3,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/OverlayPasses.h"
 #include "engine/render/PaintLayer.h"
 #include "engine/render/PaintLayerView.h"
 #include "engine/render/ParticleSystem.h"
@@ -519,7 +520,7 @@ void Renderer::Render(Engine& engine) {
         DrawItems(view);
     }
 
-    engine_.overlays().DrawAll(*context_);
+    Overlays(engine_).DrawAll(*context_);
     ++stats_.framesDrawn;
     stats_.textRasterised = text_.rasterisedCount();
 }
@@ -849,9 +850,17 @@ Rgba8 Renderer::ReadPixel(int x, int y) {
     return {px[0], px[1], px[2], px[3]};
 }
 
-bool Renderer::SaveScreenshot(const std::filesystem::path& png) {
-    if (!sdl_) {
+bool Renderer::SaveScreenshot(const std::filesystem::path& png, std::string* error) {
+    auto fail = [&](std::string why) {
+        if (error != nullptr) {
+            *error = std::move(why);
+        } else {
+            Log::Warning("screenshot {} not saved: {}", png.string(), why);
+        }
         return false;
+    };
+    if (!sdl_) {
+        return fail("no renderer");
     }
     RenderNow();
     std::error_code ec;
@@ -867,8 +876,7 @@ bool Renderer::SaveScreenshot(const std::filesystem::path& png) {
         SurfacePtr read(SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_RGBA32));
         if (!read ||
             SDL_RenderReadPixels(sdl_.get(), &area, SDL_PIXELFORMAT_RGBA32, read->pixels, read->pitch) != 0) {
-            Log::Error("screenshot: cannot read the frame: {}", SDL_GetError());
-            return false;
+            return fail(fmt::format("cannot read the frame: {}", SDL_GetError()));
         }
         if (area.w == targetW_ && area.h == targetH_) {
             shot = std::move(read);
@@ -876,15 +884,13 @@ bool Renderer::SaveScreenshot(const std::filesystem::path& png) {
             // The same size as a headless shot, whatever the window's size.
             shot.reset(SDL_CreateRGBSurfaceWithFormat(0, targetW_, targetH_, 32, SDL_PIXELFORMAT_RGBA32));
             if (!shot || SDL_SoftStretchLinear(read.get(), nullptr, shot.get(), nullptr) != 0) {
-                Log::Error("screenshot: cannot scale the frame: {}", SDL_GetError());
-                return false;
+                return fail(fmt::format("cannot scale the frame: {}", SDL_GetError()));
             }
         }
         out = shot.get();
     }
     if (IMG_SavePNG(out, png.string().c_str()) != 0) {
-        Log::Error("screenshot: cannot write {}: {}", png.string(), IMG_GetError());
-        return false;
+        return fail(IMG_GetError());
     }
     Log::Info("screenshot: {}", png.string());
     return true;

@@ -85,7 +85,7 @@ struct DrawCall {
 /// World drawing: every live `SpriteRenderer`, `ParticleSystem` and `PaintLayerView` of the loaded scenes,
 /// seen through the main camera, ordered by sorting order, then order in layer, then depth (greater z
 /// first), then hierarchy order. The stamps of a `PaintLayer` (its object's and descendants' sprites and
-/// particles on its layer) are left out: they draw into the layer instead. Then `engine.overlays()` draw in
+/// particles on its layer) are left out: they draw into the layer instead. Then `Overlays(engine)` draw in
 /// screen pixels through a `RenderContext`.
 class Renderer {
 public:
@@ -119,9 +119,10 @@ public:
     /// bottom-left), through the letterbox. Headless: the image's pixels, flipped vertically.
     Vec2 WindowToScreen(int wx, int wy) const;
 
-    /// Draws the current state and writes it as a PNG of the screen's size; false (with a log line) when
-    /// the file cannot be written. Creates the folder if needed.
-    bool SaveScreenshot(const std::filesystem::path& png);
+    /// Draws the current state and writes it as a PNG of the screen's size. Creates the folder if needed.
+    /// False when the file cannot be written: `error` then says why, or, without `error`, a warning
+    /// does.
+    bool SaveScreenshot(const std::filesystem::path& png, std::string* error = nullptr);
     /// A pixel of the last drawn frame, in screen pixels from the bottom-left corner.
     Rgba8 ReadPixel(int x, int y);
 

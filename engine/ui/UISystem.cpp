@@ -1,6 +1,7 @@
 #include "engine/ui/UISystem.h"
 
 #include "engine/core/Engine.h"
+#include "engine/render/OverlayPasses.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
@@ -122,7 +123,7 @@ Graphic* HitNode(const GameObject& obj, const RectTransform* rt, const Affine2& 
 UISystem::UISystem(Engine& engine) : engine_(engine) {
     assert(g_current == nullptr && "one UI system at a time");
     g_current = this;
-    overlayPass_ = engine_.overlays().Add(kOverlayOrder, [this](RenderContext& ctx) { Draw(ctx); });
+    overlayPass_ = Overlays(engine_).Add(kOverlayOrder, [this](RenderContext& ctx) { Draw(ctx); });
     engine_.input().SetUIHitTest([this](Vec2 p) { return IsOverUI(p); });
     // Canvases and event systems enabled before the UI system existed.
     for (Canvas* c : engine_.FindObjectsOfType<Canvas>()) {
@@ -137,7 +138,7 @@ UISystem::UISystem(Engine& engine) : engine_(engine) {
 }
 
 UISystem::~UISystem() {
-    engine_.overlays().Remove(overlayPass_);
+    Overlays(engine_).Remove(overlayPass_);
     engine_.input().SetUIHitTest(nullptr);
     g_current = nullptr;
     if (GameObject* obj = ownEventSystem_.Get()) {

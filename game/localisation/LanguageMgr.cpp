@@ -1,12 +1,14 @@
 #include "game/localisation/LanguageMgr.h"
 
-#include "engine/app/App.h"
+#include "engine/core/Engine.h"
 #include "game/localisation/LanguageLocalization.h"
 
 namespace {
 
+// The run's `--lang` flag, when given, stands in for the editor setting.
 Language FlagOr(Language editorSetting) {
-    const std::string& flag = engine::App::Options().lang;
+    const engine::Engine* e = engine::Engine::Current();
+    const std::string flag = e != nullptr ? e->language() : std::string();
     if (flag == "zh") {
         return Language::Chinese;
     }

@@ -32,18 +32,3 @@ void HostBridge::Call(const std::shared_ptr<engine::HostObject>& ajc, std::strin
     }
     ajc->Call(method, argument);
 }
-
-engine::DesktopHostSettings HostBridge::DesktopSettings() {
-    engine::DesktopHostSettings s;
-    s.callbackObject = kCallbackObject;
-    s.rewardedReply = AfterVideoBasketBall;
-    s.failedReply = FailVideoBasketBall;
-    s.loadFailedReply = ShowLoadFail;
-    s.closedReply = CloseWatchVideo;
-    // Placeholders of this build; the store build sets the real ones.
-    s.appPackage = "com.happyteeth.game";
-    s.contactEmail = "hello@happyteeth.example";
-    s.emailSubject = "快乐牙齿 Happy Teeth";
-    s.makersPage = "https://happyteeth.example/";
-    return s;
-}

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/host/DesktopHost.h"
 #include "engine/host/Host.h"
 
 /// The one way the game reaches the host activity: what it calls there and what the host calls back.
@@ -45,8 +44,4 @@ public:
     static void Call(const std::shared_ptr<engine::HostObject>& ajc, std::string_view method);
     static void Call(const std::shared_ptr<engine::HostObject>& ajc, std::string_view method,
                      std::string_view argument);
-
-    /// The desktop host's settings for this game: callback object and names, this app's package, the
-    /// makers' contacts; the run adds the analytics file, its exit and its link opener.
-    static engine::DesktopHostSettings DesktopSettings();
 };

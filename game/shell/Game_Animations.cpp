@@ -9,7 +9,7 @@
 #include "engine/anim/ClipAnimator.h"
 #include "engine/anim/SkeletonFigure.h"
 #include "engine/core/Engine.h"
-#include "engine/data/KeyValueStore.h"
+#include "engine/core/KeyValueStore.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

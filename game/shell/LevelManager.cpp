@@ -1,8 +1,8 @@
 #include "game/shell/LevelManager.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
-#include "engine/data/KeyValueStore.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/MessageCenter.h"
 #include "game/shell/SceneMgr.h"

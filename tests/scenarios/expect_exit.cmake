@@ -1,7 +1,9 @@
 # Runs a command with no display and checks how it ended; a crash or any other exit code fails the test.
-#   cmake -DEXPECT_EXIT=N [-DEXPECT_OUTPUT=regex] [-DMARKED_FILE=file.scn] -P expect_exit.cmake -- command...
-# EXPECT_OUTPUT must match standard output and error together. With MARKED_FILE the output must also name
-# that file at the line that carries the comment "# fails here", as "file.scn:LINE:".
+#   cmake -DEXPECT_EXIT=N [-DEXPECT_OUTPUT=regex] [-DREJECT_OUTPUT=regex] [-DEXPECT_ABSENT=path]
+#         [-DMARKED_FILE=file.scn] -P expect_exit.cmake -- command...
+# EXPECT_OUTPUT must match standard output and error together, REJECT_OUTPUT must not. EXPECT_ABSENT is
+# removed before the run and must not exist after it. With MARKED_FILE the output must also name that
+# file at the line that carries the comment "# fails here", as "file.scn:LINE:".
 set(command)
 set(after_separator FALSE)
 math(EXPR last_arg "${CMAKE_ARGC} - 1")
@@ -16,6 +18,9 @@ if(NOT command)
     message(FATAL_ERROR "expect_exit.cmake: no command after --")
 endif()
 
+if(DEFINED EXPECT_ABSENT)
+    file(REMOVE_RECURSE "${EXPECT_ABSENT}")
+endif()
 unset(ENV{DISPLAY})
 unset(ENV{WAYLAND_DISPLAY})
 execute_process(COMMAND ${command} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -27,6 +32,12 @@ if(NOT "${rc}" STREQUAL "${EXPECT_EXIT}")
 endif()
 if(DEFINED EXPECT_OUTPUT AND NOT output MATCHES "${EXPECT_OUTPUT}")
     message(FATAL_ERROR "the output does not match: ${EXPECT_OUTPUT}")
+endif()
+if(DEFINED REJECT_OUTPUT AND output MATCHES "${REJECT_OUTPUT}")
+    message(FATAL_ERROR "the output matches what it must not: ${REJECT_OUTPUT}")
+endif()
+if(DEFINED EXPECT_ABSENT AND EXISTS "${EXPECT_ABSENT}")
+    message(FATAL_ERROR "${EXPECT_ABSENT} exists after the run")
 endif()
 if(DEFINED MARKED_FILE)
     file(READ "${MARKED_FILE}" content)

@@ -1,5 +1,5 @@
 #include "engine/core/Log.h"
-#include "engine/data/KeyValueStore.h"
+#include "engine/data/SqliteStore.h"
 #include "tests/engine/data/TempDir.h"
 
 #include <fcntl.h>
@@ -92,7 +92,7 @@ TEST(StoreCrash, KilledWriterLosesNoConfirmedWriteAndLeavesNoDamage) {
         ASSERT_EQ(first, stored + 1) << "the writer must see what the last reopen saw";
 
         LogCapture log;
-        auto store = KeyValueStore::Open(file);
+        auto store = SqliteStore::Open(file);
         ASSERT_TRUE(store->IsPersistent());
         for (const LogCapture::Line& line : log.Lines()) {
             EXPECT_LT(line.level, LogLevel::Warning) << line.text;

@@ -2,7 +2,7 @@
 // Every round stores s<i % 10> = i, then n = i, then prints i: a printed i is a promise that both are on
 // disk. A new run continues from the stored n.
 
-#include "engine/data/KeyValueStore.h"
+#include "engine/data/SqliteStore.h"
 
 #include <fmt/format.h>
 
@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s STORE_FILE\n", argv[0]);
         return 2;
     }
-    auto store = engine::KeyValueStore::Open(argv[1]);
+    auto store = engine::SqliteStore::Open(argv[1]);
     if (!store->IsPersistent()) {
         return 1;
     }

@@ -1,12 +1,12 @@
 #include "game/levels/colourblock/ColorBlockPlayer.h"
 
-#include "engine/app/ScreenPoint.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/ScreenPoint.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/VoiceManager.h"
 #include "game/core/MessageCenter.h"

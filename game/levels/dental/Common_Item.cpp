@@ -1,9 +1,9 @@
 #include "game/levels/dental/Common_Item.h"
 
-#include "engine/app/ScreenPoint.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/ui/ScreenPoint.h"
 
 namespace {
 

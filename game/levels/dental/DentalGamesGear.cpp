@@ -4,9 +4,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/app/ScreenPoint.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/ui/ScreenPoint.h"
 #include "game/hints/Tips_Touch.h"
 #include "game/levels/dental/DentalGamesTools.h"
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/app/ScreenPoint.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/ScreenPoint.h"
 #include "game/core/MessageCenter.h"
 
 using engine::Vec2;

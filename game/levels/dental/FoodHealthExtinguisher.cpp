@@ -1,9 +1,9 @@
 #include "game/levels/dental/FoodHealthExtinguisher.h"
 
-#include "engine/app/ScreenPoint.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/ScreenPoint.h"
 #include "game/audio/AudioManager.h"
 
 void FoodHealthExtinguisher::Awake() {

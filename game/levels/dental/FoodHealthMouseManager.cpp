@@ -2,8 +2,8 @@
 
 #include "engine/anim/SkeletonFigure.h"
 #include "engine/core/Engine.h"
+#include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
-#include "engine/data/KeyValueStore.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "game/audio/AudioManager.h"

@@ -1,10 +1,10 @@
 #include "game/levels/dental/FoodHealthMouseMove.h"
 
 #include "engine/anim/SkeletonFigure.h"
-#include "engine/app/ScreenPoint.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/ScreenPoint.h"
 #include "game/hints/Finger_Tips.h"
 #include "game/levels/dental/FoodHealthPlayer.h"
 

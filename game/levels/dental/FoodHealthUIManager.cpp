@@ -1,12 +1,12 @@
 #include "game/levels/dental/FoodHealthUIManager.h"
 
 #include "engine/anim/SkeletonFigure.h"
-#include "engine/app/ScreenPoint.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenPoint.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/VoiceManager.h"
 #include "game/core/WaitToDoSomething.h"

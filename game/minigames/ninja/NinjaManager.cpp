@@ -1,10 +1,10 @@
 #include "game/minigames/ninja/NinjaManager.h"
 
-#include "engine/app/ScreenPoint.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/ScreenPoint.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/WaitToDoSomething.h"
 #include "game/minigames/ninja/NinjaLevel.h"

@@ -1,10 +1,10 @@
 #include "game/minigames/ninja/NinjaScrollRect.h"
 
-#include "engine/app/ScreenPoint.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScreenPoint.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/WaitToDoSomething.h"

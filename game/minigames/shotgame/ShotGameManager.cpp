@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
-#include "engine/data/KeyValueStore.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
@@ -160,7 +160,7 @@ void ShotGameManager::AddMark(int mark) {
     if (mark == 1) {
         _TexiaoMark = 0;
         if (engine::Text* streak = _TexiaoMarkUI.Get()) {
-            streak->text = "0";
+            streak->text = std::string("0");  // assigning the bare literal trips a false -Wrestrict of GCC 12
             SetShown(ParentOf(streak), false);
         }
     }

@@ -2,8 +2,8 @@
 
 #include "engine/anim/FigureSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
-#include "engine/data/KeyValueStore.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UISystem.h"
@@ -40,7 +40,7 @@ public:
 
 protected:
     void Start() override {
-        seen_.lang = App::Options().lang;
+        seen_.lang = engine().language();
         seen_.firstRandom = engine().random().Value();
         seen_.assetDir = engine().assetDir();
         seen_.storeHadKey = engine().store().HasKey("Kept");
@@ -105,7 +105,6 @@ TEST_F(AppTest, HeadlessRunKeepsItsDataInTheFolderAndNeverStartsSdl) {
     EXPECT_TRUE(fs::exists(dir.Path() / "data" / "store.sqlite"));
     EXPECT_TRUE(fs::exists(dir.Path() / "data" / "happyteeth.log"));
     EXPECT_EQ(SDL_WasInit(0), 0u);
-    EXPECT_EQ(App::Options().lang, "");  // no run under way any more
 
     // The store is the file: a second run finds the value.
     ASSERT_EQ(Run(o), 0);
@@ -183,6 +182,7 @@ TEST_F(AppTest, ExitCodes) {
         {"failing expectation", "frames 2\nexpect scene Other\nframes 5", "", {}, 1, 2},
         {"parse error plays nothing", "frames 2\nfly away", "", {}, 2, 0},
         {"unknown scene in a scenario", "frames 1\nscene Nowhere", "", {}, 1, 1},
+        {"unknown scene on the scenario's first line", "scene Nowhere\nframes 2", "", {}, 2, 0},
         {"unknown --scene", "", "Nowhere", {}, 2, 0},
         {"--scene picks the first scene", "", "Other", 4, 0, 0},
         {"cut short by --frames", "frames 100\nexpect scene Nowhere", "", 10, 0, 10},
@@ -295,13 +295,85 @@ TEST_F(AppTest, ScreenshotIsAPngOfTheScreenAfterTheFrameAskedFor) {
     }
 }
 
-TEST_F(AppTest, ScreenshotThatCannotBeWrittenFailsTheRun) {
+// An unwritable --screenshot used to fail the run (exit 1) with an error from the renderer and another
+// from the run; a scenario's screenshot gave an error and a warning. Each is now one warning.
+TEST_F(AppTest, ScreenshotThatCannotBeWrittenIsOneWarning) {
     std::ofstream(dir / "plain") << "a file, not a folder";
+    struct Case {
+        const char* name;
+        std::string scenario;  // empty: none
+        std::filesystem::path screenshot;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"--screenshot", "", dir / "plain" / "shot.png", "shot.png not saved: "},
+        {"a scenario's screenshot", "frames 2\nscreenshot shot.png", {}, "shot.scn:2: screenshot "},
+    };
+    for (const Case& c : cases) {
+        seen = {};
+        RunOptions o = Headless();
+        o.frames = 2;
+        o.screenshot = c.screenshot;
+        o.shotsDir = dir / "plain";
+        if (!c.scenario.empty()) {
+            o.scenario = Write("shot.scn", c.scenario);
+        }
+        LogCapture log;
+        EXPECT_EQ(Run(o), 0) << c.name;
+        EXPECT_EQ(seen.updates, 2) << c.name;
+        std::vector<LogCapture::Line> raised;
+        for (const LogCapture::Line& line : log.Lines()) {
+            if (line.level >= LogLevel::Warning) {
+                raised.push_back(line);
+            }
+        }
+        ASSERT_EQ(raised.size(), 1u) << c.name;
+        EXPECT_EQ(raised[0].level, LogLevel::Warning) << c.name;
+        EXPECT_NE(raised[0].text.find(c.warning), std::string::npos) << raised[0].text;
+    }
+}
+
+// Refused runs used to make the data folder (and its log file) first, and --fresh-data emptied it.
+TEST_F(AppTest, ARefusedRunMakesAndRemovesNothing) {
+    fs::create_directories(dir / "kept");
+    std::ofstream(dir / "kept" / "store.sqlite") << "saved progress";
+    struct Case {
+        const char* name;
+        std::string scenario;  // empty: none
+        fs::path scenarioFile;
+        std::string scene;
+    };
+    const Case cases[] = {
+        {"unreadable scenario", "", dir / "absent.scn", ""},
+        {"a folder as the scenario", "", dir / "kept", ""},
+        {"parse error", "frames 2\nfly away", "", ""},
+        {"unknown --scene", "", "", "Nowhere"},
+        {"unknown first scene of the scenario", "scene Nowhere\nframes 2", "", ""},
+    };
+    for (const Case& c : cases) {
+        seen = {};
+        for (const fs::path& data : {dir / "fresh", dir / "kept"}) {
+            RunOptions o = Headless();
+            o.dataDir = data;
+            o.freshData = true;
+            o.scene = c.scene;
+            o.scenario = c.scenario.empty() ? c.scenarioFile : Write("refused.scn", c.scenario);
+            EXPECT_EQ(Run(o), 2) << c.name;
+        }
+        EXPECT_EQ(seen.updates, 0) << c.name;
+        EXPECT_FALSE(fs::exists(dir / "fresh")) << c.name;
+        EXPECT_TRUE(fs::exists(dir / "kept" / "store.sqlite")) << c.name;
+        EXPECT_FALSE(fs::exists(dir / "kept" / "happyteeth.log")) << c.name;
+    }
+}
+
+// A scenario run from the source tree used to leave its pictures in the working folder.
+TEST_F(AppTest, ScenarioScreenshotsWithoutAShotsFolderGoToTheDataFolder) {
     RunOptions o = Headless();
-    o.frames = 2;
-    o.screenshot = dir / "plain" / "shot.png";
-    EXPECT_EQ(Run(o), 1);
-    EXPECT_EQ(seen.updates, 2);
+    o.scenario = Write("shots.scn", "frames 1\nscreenshot probe.png");
+    ASSERT_EQ(Run(o), 0);
+    EXPECT_TRUE(fs::exists(dir / "data" / "screenshots" / "probe.png"));
+    EXPECT_FALSE(fs::exists(fs::current_path() / "probe.png"));
 }
 
 TEST_F(AppTest, ScenarioScreenshotsAndArtChecksUseTheRenderer) {

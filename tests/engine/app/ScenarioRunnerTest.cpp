@@ -1,10 +1,9 @@
 #include "engine/app/ScenarioRunner.h"
 
-#include "engine/app/ScreenPoint.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
+#include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
-#include "engine/data/KeyValueStore.h"
 #include "tests/engine/app/InputTrace.h"
 
 #include <gtest/gtest.h>
@@ -374,7 +373,7 @@ TEST_F(ScenarioRunnerTest, ScreenshotsGoToTheHookInTheShotsFolder) {
     ScenarioRunner runner(engine, std::move(p.scenario));
     std::vector<std::filesystem::path> shots;
     runner.SetShotsDir("out/shots");
-    runner.SetScreenshotHook([&](const std::filesystem::path& f) {
+    runner.SetScreenshotHook([&](const std::filesystem::path& f, std::string&) {
         shots.push_back(f);
         return true;
     });
@@ -445,37 +444,6 @@ TEST_F(ScenarioRunnerTest, TickWithoutAFrameInBetweenWaitsForIt) {
 TEST_F(ScenarioRunnerTest, CutShortByTheFrameLimitReportsRunning) {
     EXPECT_EQ(Play("frames 100\nexpect scene Nowhere", 10), Status::Running);
     EXPECT_EQ(engine.time().frameCount, 10);
-}
-
-TEST(ScreenPoint, WithoutACameraTheDefaultCameraMaps) {
-    Engine engine;
-    engine.RegisterScene("Empty", [](Scene&) {});
-    engine.LoadSceneNow("Empty");
-    struct Case {
-        Vec3 world;
-        Vec2 screen;
-    };
-    for (const Case& c :
-         {Case{{0, 0, 0}, {960, 540}}, Case{{1, -1, 0}, {1068, 432}}, Case{{-5, 5, 3}, {420, 1080}}}) {
-        EXPECT_EQ(WorldToScreen(engine, c.world), c.screen);
-        Vec3 back = ScreenToWorld(engine, c.screen);
-        EXPECT_NEAR(back.x, c.world.x, 1e-4);
-        EXPECT_NEAR(back.y, c.world.y, 1e-4);
-        EXPECT_FLOAT_EQ(back.z, 0);  // 10 in front of the camera at z = -10
-    }
-}
-
-TEST(ScreenPoint, TheMainCameraMaps) {
-    Engine engine;
-    engine.RegisterScene("Cam", [](Scene& s) {
-        GameObject& cam = s.CreateObject("Cam");
-        cam.SetTag("MainCamera");
-        cam.transform().SetPosition({10, 0, -10});
-        cam.AddComponent<Camera>().orthographicSize = 10;
-    });
-    engine.LoadSceneNow("Cam");
-    EXPECT_EQ(WorldToScreen(engine, {10, 0, 0}), (Vec2{960, 540}));
-    EXPECT_EQ(WorldToScreen(engine, {11, 1, 0}), (Vec2{1014, 594}));
 }
 
 }  // namespace

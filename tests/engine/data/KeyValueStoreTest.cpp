@@ -1,4 +1,4 @@
-#include "engine/data/KeyValueStore.h"
+#include "engine/data/SqliteStore.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -66,7 +66,7 @@ size_t Warnings(const LogCapture& log) {
 class StoreBasics : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
-        store_ = GetParam() ? KeyValueStore::Open(tmp_ / "store.db") : KeyValueStore::OpenInMemory();
+        store_ = GetParam() ? SqliteStore::Open(tmp_ / "store.db") : KeyValueStore::OpenInMemory();
         ASSERT_EQ(store_->IsPersistent(), GetParam());
     }
     test::TempDir tmp_;
@@ -131,7 +131,7 @@ TEST(KeyValueStore, ValuesSurviveReopeningExactly) {
     const float denormal = std::numeric_limits<float>::denorm_min();
     const std::string injection = "x'); DROP TABLE kv; --";
     {
-        auto store = KeyValueStore::Open(file);
+        auto store = SqliteStore::Open(file);
         store->SetInt("min", INT_MIN);
         store->SetInt("max", INT_MAX);
         store->SetFloat("third", 1.0f / 3.0f);
@@ -151,7 +151,7 @@ TEST(KeyValueStore, ValuesSurviveReopeningExactly) {
         store->DeleteKey("gone");
     }
     LogCapture log;
-    auto store = KeyValueStore::Open(file);
+    auto store = SqliteStore::Open(file);
     EXPECT_EQ(Warnings(log), 0u);
     EXPECT_EQ(store->GetInt("min"), INT_MIN);
     EXPECT_EQ(store->GetInt("max"), INT_MAX);
@@ -168,7 +168,7 @@ TEST(KeyValueStore, ValuesSurviveReopeningExactly) {
     EXPECT_FALSE(store->HasKey("gone"));
 
     store->DeleteAll();
-    store = KeyValueStore::Open(file);
+    store = SqliteStore::Open(file);
     EXPECT_FALSE(store->HasKey("min"));
 }
 
@@ -179,7 +179,7 @@ struct DamageCase {
 };
 
 void WriteGoodStore(const fs::path& file, int entries) {
-    auto store = KeyValueStore::Open(file);
+    auto store = SqliteStore::Open(file);
     ASSERT_TRUE(store->IsPersistent());
     store->SetInt("score", 7);
     for (int i = 0; i < entries; ++i) {
@@ -222,7 +222,7 @@ const DamageCase kDamageCases[] = {
          wal += "-wal";
          std::string walBytes;
          {
-             auto store = KeyValueStore::Open(file);
+             auto store = SqliteStore::Open(file);
              store->SetString("entry150", std::string(100, 'z'));
              walBytes = ReadBytes(wal);
          }
@@ -244,7 +244,7 @@ TEST(KeyValueStore, DamagedFileIsSetAsideAndAFreshStoreStarts) {
         const std::string damagedWal = fs::exists(wal) ? ReadBytes(wal) : "";
 
         LogCapture log;
-        auto store = KeyValueStore::Open(file);
+        auto store = SqliteStore::Open(file);
         ASSERT_TRUE(store->IsPersistent());
         EXPECT_FALSE(store->HasKey("score"));
         EXPECT_EQ(store->GetInt("score", -1), -1);
@@ -264,7 +264,7 @@ TEST(KeyValueStore, DamagedFileIsSetAsideAndAFreshStoreStarts) {
         store->SetInt("score", 9);
         store.reset();
         log.Clear();
-        store = KeyValueStore::Open(file);
+        store = SqliteStore::Open(file);
         EXPECT_EQ(store->GetInt("score"), 9);
         EXPECT_EQ(Warnings(log), 0u);
         EXPECT_EQ(Asides(file).size(), 1u);
@@ -277,7 +277,7 @@ TEST(KeyValueStore, UnwritableLocationFallsBackToMemory) {
     for (const fs::path& file : {tmp / "missing/store.db", tmp / "folder.db"}) {
         SCOPED_TRACE(file.string());
         LogCapture log;
-        auto store = KeyValueStore::Open(file);
+        auto store = SqliteStore::Open(file);
         EXPECT_FALSE(store->IsPersistent());
         EXPECT_TRUE(log.Contains(file.string()));
         store->SetInt("score", 3);
@@ -331,14 +331,14 @@ TEST(KeyValueStore, ALockHeldElsewhereStallsOneWriteNotEvery) {
     test::TempDir tmp;
     const fs::path file = tmp / "store.db";
     {
-        auto seed = KeyValueStore::Open(file);
+        auto seed = SqliteStore::Open(file);
         seed->SetInt("gone", 1);
         seed->SetString("kept", "a");
     }
     // The other copy was there first: opening needs no write, so it goes on as usual.
     LockHolder other(file);
     LogCapture log;
-    auto store = KeyValueStore::Open(file, kNoWait);
+    auto store = SqliteStore::Open(file, kNoWait);
     ASSERT_TRUE(store->IsPersistent());
     EXPECT_EQ(store->GetString("kept"), "a");
     EXPECT_EQ(Warnings(log), 0u);
@@ -385,23 +385,23 @@ TEST(KeyValueStore, ALockHeldElsewhereStallsOneWriteNotEvery) {
 TEST(KeyValueStore, ValuesKeptWhileLockedReachTheFileOnceItIsFree) {
     struct Case {
         const char* name;
-        std::function<void(std::unique_ptr<KeyValueStore>&)> then;
+        std::function<void(std::unique_ptr<SqliteStore>&)> then;
     };
     const Case cases[] = {
-        {"a later write", [](std::unique_ptr<KeyValueStore>& store) { store->SetInt("later", 1); }},
+        {"a later write", [](std::unique_ptr<SqliteStore>& store) { store->SetInt("later", 1); }},
         {"a frame",
-         [](std::unique_ptr<KeyValueStore>& store) {
+         [](std::unique_ptr<SqliteStore>& store) {
              Engine engine;
              engine.SetStore(std::move(store));
              engine.Step(1.0 / 60);
          }},
-        {"closing", [](std::unique_ptr<KeyValueStore>& store) { store.reset(); }},
+        {"closing", [](std::unique_ptr<SqliteStore>& store) { store.reset(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         test::TempDir tmp;
         const fs::path file = tmp / "store.db";
-        auto store = KeyValueStore::Open(file, kNoWait);
+        auto store = SqliteStore::Open(file, kNoWait);
         store->SetInt("old", 1);
         LockHolder other(file);
         store->DeleteAll();
@@ -420,7 +420,7 @@ TEST(KeyValueStore, ValuesKeptWhileLockedReachTheFileOnceItIsFree) {
 TEST(KeyValueStore, ValuesStillLockedOutAtCloseAreNamedAsLost) {
     test::TempDir tmp;
     const fs::path file = tmp / "store.db";
-    auto store = KeyValueStore::Open(file, kNoWait);
+    auto store = SqliteStore::Open(file, kNoWait);
     store->SetInt("Levelindex", 2);
     LockHolder other(file);
     store->SetInt("Levelindex", 3);
@@ -430,7 +430,7 @@ TEST(KeyValueStore, ValuesStillLockedOutAtCloseAreNamedAsLost) {
     EXPECT_TRUE(log.Contains("on closing"));
     EXPECT_TRUE(log.Contains("'FirstOpenMore', 'Levelindex'"));
     other.Release();
-    EXPECT_EQ(KeyValueStore::Open(file)->GetInt("Levelindex"), 2);
+    EXPECT_EQ(SqliteStore::Open(file)->GetInt("Levelindex"), 2);
 }
 
 TEST(KeyValueStore, EntriesOfUnknownTypeAreIgnoredNotFatal) {
@@ -441,7 +441,7 @@ TEST(KeyValueStore, EntriesOfUnknownTypeAreIgnoredNotFatal) {
            "INSERT INTO kv VALUES('good', 1, 5), ('future', 9, x'00'), ('text-as-int', 1, 'five'),"
            "                     ('too-big', 1, 1099511627776);");
     LogCapture log;
-    auto store = KeyValueStore::Open(file);
+    auto store = SqliteStore::Open(file);
     ASSERT_TRUE(store->IsPersistent());
     EXPECT_TRUE(Asides(file).empty());
     EXPECT_TRUE(log.Contains("ignored 3"));
@@ -450,7 +450,7 @@ TEST(KeyValueStore, EntriesOfUnknownTypeAreIgnoredNotFatal) {
     EXPECT_FALSE(store->HasKey("too-big"));
 
     store->SetInt("future", 1);
-    store = KeyValueStore::Open(file);
+    store = SqliteStore::Open(file);
     EXPECT_EQ(store->GetInt("future"), 1);
 }
 

@@ -1,3 +1,4 @@
+#include "engine/render/OverlayPasses.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ protected:
         if (!renderer_->hasFont()) {
             GTEST_SKIP() << "no font covering Chinese on this machine";
         }
-        pass_ = engine_.overlays().Add(0, [this](engine::RenderContext& ctx) {
+        pass_ = Overlays(engine_).Add(0, [this](engine::RenderContext& ctx) {
             if (clip_) {
                 ctx.DrawTextClipped(text_, box_, size_, colour_, align_, *clip_);
             } else {
@@ -30,7 +31,7 @@ protected:
     }
     void TearDown() override {
         if (pass_ != 0) {
-            engine_.overlays().Remove(pass_);
+            Overlays(engine_).Remove(pass_);
         }
     }
 

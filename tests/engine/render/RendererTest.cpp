@@ -1,7 +1,9 @@
 #include "engine/core/Log.h"
+#include "engine/render/OverlayPasses.h"
 #include "engine/render/ParticleSystem.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -56,13 +58,13 @@ TEST_F(RendererTest, CameraPositionAndSizeMoveAndScaleTheView) {
 TEST_F(RendererTest, WithoutACameraOnlyOverlaysDraw) {
     AddSprite("white", "Solid/white");
     engine_.DestroyImmediate(camera_->gameObject());
-    const int pass = engine_.overlays().Add(0, [](engine::RenderContext& ctx) {
+    const int pass = Overlays(engine_).Add(0, [](engine::RenderContext& ctx) {
         ctx.FillRect({0, 0, 10, 10}, Color::Rgb(255, 0, 0));
     });
     renderer_->RenderNow();
     EXPECT_EQ(Pixel(100, 50), kBlack);
     EXPECT_EQ(Pixel(5, 5), kRed);
-    engine_.overlays().Remove(pass);
+    Overlays(engine_).Remove(pass);
 }
 
 struct SortCase {
@@ -137,7 +139,7 @@ TEST_F(RendererTest, TintAndAlphaBlend) {
 
 TEST_F(RendererTest, OneTextureDrawnWithDifferentTintsInOneFrameKeepsEachTint) {
     for (int i = 0; i < 4; ++i) {
-        SpriteRenderer& s = AddSprite("s" + std::to_string(i), "Solid/white", {-6.0f + 4.0f * i, 0, 0});
+        SpriteRenderer& s = AddSprite(fmt::format("s{}", i), "Solid/white", {-6.0f + 4.0f * i, 0, 0});
         s.tint = i % 2 == 0 ? Color::Rgb(255, 0, 0) : Color::Rgb(0, 0, 255);
     }
     renderer_->RenderNow();
@@ -358,10 +360,21 @@ TEST_F(RendererTest, ScreenshotWritesAPngOfTheScreen) {
 }
 
 TEST_F(RendererTest, ScreenshotReportsAFileThatCannotBeWritten) {
-    engine::LogCapture log;
     WritePng(assets_.dir() / "plain.png", 1, 1, [](int, int) { return kWhite; });
-    EXPECT_FALSE(renderer_->SaveScreenshot(assets_.dir() / "plain.png/inside.png"));
-    EXPECT_TRUE(log.Contains("screenshot"));
+    const auto unwritable = assets_.dir() / "plain.png/inside.png";
+    {
+        engine::LogCapture log;
+        EXPECT_FALSE(renderer_->SaveScreenshot(unwritable));
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Warning);
+        EXPECT_TRUE(log.Contains("inside.png not saved"));
+    }
+    // Asked for the reason, it leaves the saying to the caller.
+    engine::LogCapture log;
+    std::string why;
+    EXPECT_FALSE(renderer_->SaveScreenshot(unwritable, &why));
+    EXPECT_FALSE(why.empty());
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST_F(RendererTest, HeadlessDrawsOnlyWhenAskedUnlessEveryFrameIsSet) {
@@ -421,11 +434,11 @@ TEST_F(RendererTest, APortraitScreenGetsAPortraitImage) {
 TEST_F(RendererTest, OverlaysDrawAboveTheWorldInScreenPixelsFromTheBottomLeft) {
     AddSprite("white", "Solid/white");
     std::vector<int> order;
-    const int second = engine_.overlays().Add(2, [&order](engine::RenderContext& ctx) {
+    const int second = Overlays(engine_).Add(2, [&order](engine::RenderContext& ctx) {
         order.push_back(2);
         ctx.FillRect({98, 48, 4, 4}, Color::Rgb(0, 0, 255));
     });
-    const int first = engine_.overlays().Add(1, [&order](engine::RenderContext& ctx) {
+    const int first = Overlays(engine_).Add(1, [&order](engine::RenderContext& ctx) {
         order.push_back(1);
         ctx.FillRect({0, 0, 10, 10}, Color::Rgb(255, 0, 0));
         ctx.FillRect({90, 40, 20, 20}, Color{0, 1, 0, 0.5f});
@@ -443,18 +456,18 @@ TEST_F(RendererTest, OverlaysDrawAboveTheWorldInScreenPixelsFromTheBottomLeft) {
     EXPECT_TRUE(Near(Pixel(92, 50), {0, 128, 0, 255})) << ::testing::PrintToString(Pixel(92, 50));
     engine::Vec2 size = renderer_->context().SpriteSize({"Quad"});
     EXPECT_EQ(size, (engine::Vec2{10, 10}));
-    engine_.overlays().Remove(first);
-    engine_.overlays().Remove(second);
+    Overlays(engine_).Remove(first);
+    Overlays(engine_).Remove(second);
 }
 
 TEST_F(RendererTest, NegativeOverlayRectsMirror) {
-    const int pass = engine_.overlays().Add(0, [](engine::RenderContext& ctx) {
+    const int pass = Overlays(engine_).Add(0, [](engine::RenderContext& ctx) {
         ctx.DrawSprite({"Quad"}, {20, 0, -20, 20}, Color::White());  // spans x 0..20, mirrored
     });
     renderer_->RenderNow();
     EXPECT_EQ(Pixel(2, 17), kGreen);
     EXPECT_EQ(Pixel(17, 17), kRed);
-    engine_.overlays().Remove(pass);
+    Overlays(engine_).Remove(pass);
 }
 
 TEST_F(RendererTest, SpritesOfOneTextureAreGroupedOnlyWhereOrderCannotShow) {
@@ -462,7 +475,7 @@ TEST_F(RendererTest, SpritesOfOneTextureAreGroupedOnlyWhereOrderCannotShow) {
     // Apart: red, blue, red, blue in the hierarchy; grouping draws red, red, blue, blue.
     SpriteRenderer* s[4];
     for (int i = 0; i < 4; ++i) {
-        s[i] = &AddSprite("s" + std::to_string(i), i % 2 == 0 ? "Solid/red" : "Solid/blue",
+        s[i] = &AddSprite(fmt::format("s{}", i), i % 2 == 0 ? "Solid/red" : "Solid/blue",
                           {-6.0f + 4.0f * i, 0, 0});
     }
     renderer_->RenderNow();

@@ -1,10 +1,13 @@
 #include "UITestKit.h"
 
+#include "engine/render/OverlayPasses.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RuledLines.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <string>
@@ -24,7 +27,7 @@ engine::TextMetrics Lines(std::string_view text, float px, float wrap) {
 std::string Paragraphs(int n) {
     std::string s;
     for (int i = 1; i <= n; ++i) {
-        s += (i > 1 ? "\n" : "") + std::string("line ") + std::to_string(i);
+        s += fmt::format("{}line {}", i > 1 ? "\n" : "", i);
     }
     return s;
 }
@@ -68,7 +71,7 @@ protected:
     }
     const std::vector<DrawCall>& Draw() {
         ctx.calls.clear();
-        engine.overlays().DrawAll(ctx);
+        Overlays(engine).DrawAll(ctx);
         return ctx.calls;
     }
     void Settle() {

@@ -1,5 +1,6 @@
 #include "UITestKit.h"
 
+#include "engine/render/OverlayPasses.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectMask.h"
 
@@ -17,7 +18,7 @@ class UIDrawTest : public uitest::UIFixture {
 protected:
     const std::vector<DrawCall>& Draw() {
         ctx.calls.clear();
-        engine.overlays().DrawAll(ctx);
+        Overlays(engine).DrawAll(ctx);
         return ctx.calls;
     }
     FakeRenderContext ctx;
@@ -201,12 +202,12 @@ TEST(UISystemTest, AdoptsEarlierCanvasesAndLeavesNothingBehind) {
     auto ui = std::make_unique<engine::UISystem>(e);
     EXPECT_TRUE(e.input().IsOverUI({960, 540}));
     FakeRenderContext ctx;
-    e.overlays().DrawAll(ctx);
+    Overlays(e).DrawAll(ctx);
     EXPECT_EQ(ctx.Names(), Names{"box"});
     ASSERT_NE(e.Find("EventSystem"), nullptr);
 
     ui.reset();
-    EXPECT_TRUE(e.overlays().empty());
+    EXPECT_TRUE(Overlays(e).empty());
     EXPECT_FALSE(e.input().IsOverUI({960, 540}));
     EXPECT_EQ(e.Find("EventSystem"), nullptr);
     obj.SetActive(false);  // canvases outliving the UI system are harmless

@@ -22,7 +22,7 @@ namespace uitest {
 using engine::Vec2;
 
 struct DrawCall {
-    enum class Kind { Sprite, Fill, Text } kind;
+    enum class Kind { Sprite, Fill, Text } kind = Kind::Fill;
     engine::Sprite sprite;
     engine::ScreenRect rect;
     engine::Color color;
@@ -43,20 +43,29 @@ public:
 
     void DrawSprite(const engine::Sprite& sprite, const engine::ScreenRect& dst, engine::Color tint,
                     float rotationDeg) override {
-        calls.push_back({DrawCall::Kind::Sprite, sprite, dst, tint, rotationDeg, {}, 0, {}});
+        DrawCall& c = Record(DrawCall::Kind::Sprite, dst, tint);
+        c.sprite = sprite;
+        c.rotation = rotationDeg;
     }
     void FillRect(const engine::ScreenRect& dst, engine::Color color) override {
-        calls.push_back({DrawCall::Kind::Fill, {}, dst, color, 0, {}, 0, {}});
+        Record(DrawCall::Kind::Fill, dst, color);
     }
     void DrawText(std::string_view utf8, const engine::ScreenRect& box, float pixelSize, engine::Color color,
                   engine::TextAlign align) override {
-        calls.push_back({DrawCall::Kind::Text, {}, box, color, 0, std::string(utf8), pixelSize, align});
+        DrawCall& c = Record(DrawCall::Kind::Text, box, color);
+        c.text = std::string(utf8);
+        c.pixelSize = pixelSize;
+        c.align = align;
     }
     void DrawTextClipped(std::string_view utf8, const engine::ScreenRect& box, float pixelSize,
                          engine::Color color, engine::TextAlign align,
                          const engine::ScreenRect& clip) override {
-        calls.push_back(
-            {DrawCall::Kind::Text, {}, box, color, 0, std::string(utf8), pixelSize, align, true, clip});
+        DrawCall& c = Record(DrawCall::Kind::Text, box, color);
+        c.text = std::string(utf8);
+        c.pixelSize = pixelSize;
+        c.align = align;
+        c.clipped = true;
+        c.clip = clip;
     }
     Vec2 SpriteSize(const engine::Sprite& sprite) override {
         ++sizeQueries;
@@ -75,6 +84,17 @@ public:
                               : (c.kind == DrawCall::Kind::Fill ? "fill" : c.sprite.texture));
         }
         return out;
+    }
+
+private:
+    // Filled field by field: braced temporaries with defaulted strings make GCC 12 at -O3 warn of
+    // members "used uninitialized" that are not.
+    DrawCall& Record(DrawCall::Kind kind, const engine::ScreenRect& rect, engine::Color color) {
+        DrawCall& c = calls.emplace_back();
+        c.kind = kind;
+        c.rect = rect;
+        c.color = color;
+        return c;
     }
 };
 

@@ -1,6 +1,10 @@
 #include "UITestKit.h"
 
 #include "engine/core/Camera.h"
+#include "engine/render/OverlayPasses.h"
+
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -16,16 +20,16 @@ class WorldCanvasTest : public uitest::UIFixture {
 protected:
     const std::vector<DrawCall>& Draw() {
         ctx.calls.clear();
-        engine.overlays().DrawAll(ctx);
+        Overlays(engine).DrawAll(ctx);
         return ctx.calls;
     }
     /// A label board 3 x 1 units with a text child "Score" 2 x 0.5 units, 0.25 above its centre.
-    engine::Text& Board(GameObject& obj) {
+    engine::Text& Board(GameObject& obj, std::string label = "12") {
         engine::AddWorldCanvas(obj, {3, 1});
         engine::RectTransform& rt = engine::CreateUIChild(obj, "Score");
         rt.SetSizeDelta({2, 0.5f});
         rt.SetAnchoredPosition({0, 0.25f});
-        auto& text = rt.gameObject().AddComponent<engine::Text>("12");
+        auto& text = rt.gameObject().AddComponent<engine::Text>(std::move(label));
         text.fontSize = 0.4f;
         return text;
     }
@@ -60,7 +64,8 @@ TEST_F(WorldCanvasTest, AFollowingLabelKeepsToItsTargetAndTheCameraMovesIt) {
     GameObject& ball = engine.CreateObject("Ball");
     ball.transform().SetPosition({1, -1, 0});
     GameObject& label = engine.CreateObject("Countdown");
-    Board(label).text = "3";
+    // Made with its text: assigning it afterwards trips a false -Wrestrict of GCC 12 at -O3.
+    Board(label, "3");
     auto& canvas = *label.GetComponent<engine::Canvas>();
     canvas.followTarget = &ball;
     canvas.followOffset = {0, 0.75f};

@@ -7,7 +7,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
-#include "engine/data/KeyValueStore.h"
+#include "engine/data/SqliteStore.h"
 #include "tests/game/audio/GameAudioTest.h"
 
 namespace {
@@ -78,14 +78,14 @@ TEST(AudioManagerRestartTest, MuteSwitchesPersistThroughTheStoreFromOneRunToTheN
     const auto storeFile = dir / "store.sqlite";
     {
         engine::Engine engine(config);
-        engine.SetStore(engine::KeyValueStore::Open(storeFile));
+        engine.SetStore(engine::SqliteStore::Open(storeFile));
         engine::AudioSystem audio(engine, engine::AudioBackendKind::Silent);
         AudioManager::Instance().OnClickEffect();
         AudioManager::Instance().OnClickBGM();
         EXPECT_TRUE(AudioManager::Instance().IsMuteEffect());
     }
     engine::Engine engine(config);
-    engine.SetStore(engine::KeyValueStore::Open(storeFile));
+    engine.SetStore(engine::SqliteStore::Open(storeFile));
     engine::AudioSystem audio(engine, engine::AudioBackendKind::Silent);
     AudioManager& am = AudioManager::Instance();
     EXPECT_TRUE(am.IsMuteEffect());

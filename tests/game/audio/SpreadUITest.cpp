@@ -1,6 +1,6 @@
 #include "tests/game/shell/ShellSceneTest.h"
 
-#include "engine/data/KeyValueStore.h"
+#include "engine/core/KeyValueStore.h"
 #include "engine/ui/Toggle.h"
 #include "game/audio/SpreadUI.h"
 #include "game/localisation/VoiceCaptions.h"

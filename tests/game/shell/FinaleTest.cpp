@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/ClipAnimator.h"
-#include "engine/data/KeyValueStore.h"
+#include "engine/core/KeyValueStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/audio/VoiceManager.h"

@@ -1,6 +1,6 @@
 #include "tests/game/shell/ShellSceneTest.h"
 
-#include "engine/data/KeyValueStore.h"
+#include "engine/core/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "game/shell/SceneMgr.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/anim/SkeletonFigure.h"
-#include "engine/app/ScreenPoint.h"
 #include "engine/app/Subsystems.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/ui/ScreenPoint.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/VoiceManager.h"
 #include "game/core/MessageCenter.h"

@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/app/ScreenPoint.h"
 #include "engine/app/Subsystems.h"
 #include "engine/core/Engine.h"
+#include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
-#include "engine/data/KeyValueStore.h"
 #include "engine/render/PaintLayer.h"
+#include "engine/ui/ScreenPoint.h"
 #include "game/audio/VoiceManager.h"
 #include "game/core/MessageCenter.h"
 #include "game/hints/StepDiagram.h"

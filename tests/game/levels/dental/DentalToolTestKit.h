@@ -9,12 +9,12 @@
 #include <cmath>
 #include <string>
 
-#include "engine/app/ScreenPoint.h"
 #include "engine/app/Subsystems.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/ui/ScreenPoint.h"
 #include "game/core/MessageCenter.h"
 #include "scenes/SceneKit.h"
 

@@ -2,13 +2,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/ScreenPoint.h"
 #include "engine/app/Subsystems.h"
 #include "engine/core/Engine.h"
 #include "engine/render/PaintLayer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/ModalPanel.h"
+#include "engine/ui/ScreenPoint.h"
 #include "game/core/MessageCenter.h"
 #include "game/levels/dental/DrawMask.h"
 #include "scenes/SceneKit.h"

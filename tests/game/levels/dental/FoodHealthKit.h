@@ -12,11 +12,11 @@
 #include "engine/anim/FigureData.h"
 #include "engine/anim/FigureSystem.h"
 #include "engine/anim/SkeletonFigure.h"
-#include "engine/app/ScreenPoint.h"
 #include "engine/app/Subsystems.h"
 #include "engine/core/Engine.h"
+#include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
-#include "engine/data/KeyValueStore.h"
+#include "engine/ui/ScreenPoint.h"
 #include "scenes/levels/FoodHealthScene.h"
 #include "scenes/prefabs/Hints.h"
 

@@ -8,13 +8,13 @@
 #include <string_view>
 
 #include "engine/anim/SkeletonFigure.h"
-#include "engine/app/ScreenPoint.h"
 #include "engine/app/Subsystems.h"
 #include "engine/core/Engine.h"
+#include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
-#include "engine/data/KeyValueStore.h"
 #include "engine/host/RecordingHost.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScreenPoint.h"
 #include "game/core/MessageCenter.h"
 #include "game/localisation/LanguageLocalization.h"
 #include "game/localisation/LanguageMgr.h"

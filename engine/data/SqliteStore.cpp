@@ -1,4 +1,4 @@
-#include "engine/data/KeyValueStore.h"
+#include "engine/data/SqliteStore.h"
 
 #include "engine/core/Log.h"
 
@@ -199,7 +199,7 @@ int CheckContent(sqlite3* conn, std::string& reason) {
 
 }  // namespace
 
-struct KeyValueStore::Db {
+struct SqliteStore::Db {
     // Declared before the statements so it is closed after they are finalized.
     Conn conn;
     Stmt upsert;
@@ -241,9 +241,9 @@ struct KeyValueStore::Db {
     }
 };
 
-KeyValueStore::KeyValueStore() = default;
+SqliteStore::SqliteStore() = default;
 
-KeyValueStore::~KeyValueStore() {
+SqliteStore::~SqliteStore() {
     if (db_ == nullptr || !HasUnsavedChanges()) {
         return;
     }
@@ -261,28 +261,26 @@ KeyValueStore::~KeyValueStore() {
     Log::Warning("cannot save to {} on closing ({}); lost: {}", file_.string(), error, lost);
 }
 
-std::unique_ptr<KeyValueStore> KeyValueStore::OpenInMemory() {
-    return std::unique_ptr<KeyValueStore>(new KeyValueStore());
-}
-
-std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& file,
-                                                   std::chrono::milliseconds lockWait) {
+std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& file,
+                                               std::chrono::milliseconds lockWait) {
     // Always hand SQLite an absolute path: this build of SQLite reads names starting with "file:" as
     // URIs, and ":memory:" as no file at all.
+    // With no file to write, the store holds its values in memory alone.
+    auto inMemory = [] { return std::unique_ptr<SqliteStore>(new SqliteStore()); };
     std::error_code ec;
     fs::path absolute = fs::absolute(file, ec);
     if (ec || file.empty()) {
         Log::Warning("cannot use store file '{}'; values are kept in memory only", file.string());
-        return OpenInMemory();
+        return inMemory();
     }
 
-    auto store = std::unique_ptr<KeyValueStore>(new KeyValueStore());
+    auto store = std::unique_ptr<SqliteStore>(new SqliteStore());
     store->lockWait_ = std::max(lockWait, std::chrono::milliseconds(0));
     std::string reason;
     int rc = store->Connect(absolute, reason);
     if (rc != SQLITE_OK && IsDamage(rc)) {
         store->db_.reset();
-        store->cache_.clear();
+        store->ForgetAll();
         const fs::path aside = FreeAsideName(absolute);
         std::string error;
         if (!MoveAside(absolute, aside, error)) {
@@ -290,7 +288,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& 
                 "store file {} is damaged ({}) and cannot be moved to {} ({}); values are kept in "
                 "memory only",
                 absolute.string(), reason, aside.string(), error);
-            return OpenInMemory();
+            return inMemory();
         }
         Log::Warning("store file {} is damaged ({}); moved it to {} and starting with defaults",
                      absolute.string(), reason, aside.string());
@@ -299,15 +297,15 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& 
     if (rc != SQLITE_OK) {
         Log::Warning("cannot open store file {} ({}); values are kept in memory only", absolute.string(),
                      reason);
-        return OpenInMemory();
+        return inMemory();
     }
     store->file_ = std::move(absolute);
     return store;
 }
 
-int KeyValueStore::Connect(const std::filesystem::path& file, std::string& reason) {
+int SqliteStore::Connect(const std::filesystem::path& file, std::string& reason) {
     db_ = std::make_unique<Db>();
-    cache_.clear();
+    ForgetAll();
     sqlite3* conn = nullptr;
     int rc = sqlite3_open_v2(file.c_str(), &conn, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     db_->conn.reset(conn);
@@ -356,7 +354,7 @@ int KeyValueStore::Connect(const std::filesystem::path& file, std::string& reaso
     return Load(reason);
 }
 
-int KeyValueStore::Load(std::string& reason) {
+int SqliteStore::Load(std::string& reason) {
     sqlite3_stmt* raw = nullptr;
     int rc = sqlite3_prepare_v2(db_->conn.get(), kSelectAll, -1, &raw, nullptr);
     Stmt stmt(raw);
@@ -391,7 +389,7 @@ int KeyValueStore::Load(std::string& reason) {
         }
         // Rows another version may have written (other types, out-of-range numbers) are left alone.
         if (value.has_value() && sqlite3_column_type(raw, 0) != SQLITE_NULL) {
-            cache_.insert_or_assign(TextColumn(raw, 0), std::move(*value));
+            Preload(TextColumn(raw, 0), std::move(*value));
         } else {
             ++ignored;
         }
@@ -407,93 +405,37 @@ int KeyValueStore::Load(std::string& reason) {
     return SQLITE_OK;
 }
 
-const KeyValueStore::Value* KeyValueStore::Find(std::string_view key) const {
-    auto it = cache_.find(key);
-    return it == cache_.end() ? nullptr : &it->second;
-}
-
-int KeyValueStore::GetInt(std::string_view key, int def) const {
-    const Value* v = Find(key);
-    const int* i = v != nullptr ? std::get_if<int>(v) : nullptr;
-    return i != nullptr ? *i : def;
-}
-
-float KeyValueStore::GetFloat(std::string_view key, float def) const {
-    const Value* v = Find(key);
-    const float* f = v != nullptr ? std::get_if<float>(v) : nullptr;
-    return f != nullptr ? *f : def;
-}
-
-std::string KeyValueStore::GetString(std::string_view key, std::string def) const {
-    const Value* v = Find(key);
-    const std::string* s = v != nullptr ? std::get_if<std::string>(v) : nullptr;
-    return s != nullptr ? *s : std::move(def);
-}
-
-bool KeyValueStore::HasKey(std::string_view key) const {
-    return Find(key) != nullptr;
-}
-
-void KeyValueStore::SetInt(std::string_view key, int value) {
-    Store(key, value);
-}
-void KeyValueStore::SetFloat(std::string_view key, float value) {
-    Store(key, value);
-}
-void KeyValueStore::SetString(std::string_view key, std::string_view value) {
-    Store(key, std::string(value));
-}
-
-void KeyValueStore::Store(std::string_view key, Value value) {
-    auto it = cache_.find(key);
-    if (it != cache_.end() && it->second.index() == value.index() && !pending_.contains(key)) {
-        // Floats compare by bits: -0 must replace 0, and a NaN equals itself.
-        const float* old = std::get_if<float>(&it->second);
-        const float* now = std::get_if<float>(&value);
-        bool same = old != nullptr ? std::bit_cast<uint32_t>(*old) == std::bit_cast<uint32_t>(*now)
-                                   : it->second == value;
-        if (same) {
-            return;
-        }
+void SqliteStore::Changed(std::string_view key, const Value* value) {
+    if (db_ == nullptr) {
+        return;
     }
-    if (db_ != nullptr) {
-        pending_.insert_or_assign(std::string(key), value);
-    }
-    if (it != cache_.end()) {
-        it->second = std::move(value);
-    } else {
-        cache_.emplace(std::string(key), std::move(value));
-    }
-    Save(fmt::format("save '{}'", key));
+    // A delete is kept also for a key that was not in memory: the file may hold a row of a type this
+    // version ignores.
+    pending_.insert_or_assign(std::string(key),
+                              value != nullptr ? std::optional<Value>(*value) : std::nullopt);
+    Save(value != nullptr ? fmt::format("save '{}'", key) : fmt::format("delete '{}'", key));
 }
 
-void KeyValueStore::DeleteKey(std::string_view key) {
-    if (auto it = cache_.find(key); it != cache_.end()) {
-        cache_.erase(it);
+void SqliteStore::Cleared() {
+    if (db_ == nullptr) {
+        return;
     }
-    // Also when the key is not in memory: the file may hold a row of a type this version ignores.
-    if (db_ != nullptr) {
-        pending_.insert_or_assign(std::string(key), std::nullopt);
-    }
-    Save(fmt::format("delete '{}'", key));
-}
-
-void KeyValueStore::DeleteAll() {
-    cache_.clear();
-    if (db_ != nullptr) {
-        pending_.clear();
-        clearPending_ = true;
-    }
+    pending_.clear();
+    clearPending_ = true;
     Save("clear the store");
 }
 
-void KeyValueStore::RetryPending() {
+bool SqliteStore::IsUnsaved(std::string_view key) const {
+    return pending_.contains(key);
+}
+
+void SqliteStore::RetryPending() {
     if (waitingForLock_) {
         Save({});
     }
 }
 
-void KeyValueStore::Save(std::string_view change) {
+void SqliteStore::Save(std::string_view change) {
     if (db_ == nullptr) {
         return;
     }
@@ -529,7 +471,7 @@ void KeyValueStore::Save(std::string_view change) {
                  change.empty() ? "save the values kept in memory" : change, file_.string(), error);
 }
 
-int KeyValueStore::WritePending(std::string& error) {
+int SqliteStore::WritePending(std::string& error) {
     if (!HasUnsavedChanges()) {
         return SQLITE_OK;
     }
@@ -557,7 +499,7 @@ int KeyValueStore::WritePending(std::string& error) {
     return SQLITE_OK;
 }
 
-void KeyValueStore::SetLockWait(std::chrono::milliseconds wait) {
+void SqliteStore::SetLockWait(std::chrono::milliseconds wait) {
     if (db_ != nullptr) {
         sqlite3_busy_timeout(db_->conn.get(), static_cast<int>(wait.count()));
     }

@@ -1,4 +1,4 @@
-#include "engine/app/ScreenPoint.h"
+#include "engine/ui/ScreenPoint.h"
 
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"

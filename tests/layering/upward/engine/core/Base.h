@@ -1,0 +1,4 @@
+#pragma once
+
+#include "engine/core/Other.h"
+#include "engine/ui/Panel.h"

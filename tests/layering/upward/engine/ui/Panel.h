@@ -1,0 +1,4 @@
+#pragma once
+
+#include "engine/core/Base.h"
+#include "game/Level.h"
