@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
-#include "engine/data/KeyValueStore.h"
 #include "game/core/MessageCenter.h"
 #include "game/services/DownTipsForOnce.h"
 #include "game/services/HostBridge.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/data/KeyValueStore.h"
+#include "engine/core/KeyValueStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"

@@ -12,11 +12,11 @@
 #include <system_error>
 #include <vector>
 
-#include "engine/app/ScreenPoint.h"
 #include "engine/app/Subsystems.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/host/RecordingHost.h"
+#include "engine/ui/ScreenPoint.h"
 #include "game/core/MessageCenter.h"
 #include "game/localisation/LanguageLocalization.h"
 #include "game/localisation/LanguageMgr.h"
