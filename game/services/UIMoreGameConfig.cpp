@@ -3,12 +3,42 @@
 #include <algorithm>
 #include <exception>
 #include <numeric>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/host/HostLinks.h"
 #include "game/core/ConfigManagerByJson.h"
+
+namespace {
+
+// An Android package name as the host accepts one: two or more dot-separated parts of ASCII letters,
+// digits and '_', each starting with a letter; 255 bytes at most.
+bool IsPackageName(std::string_view name) {
+    const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    if (name.empty() || name.size() > 255) {
+        return false;
+    }
+    int parts = 0;
+    size_t start = 0;
+    while (start <= name.size()) {
+        const size_t dot = std::min(name.find('.', start), name.size());
+        const std::string_view part = name.substr(start, dot - start);
+        if (part.empty() || !letter(part.front())) {
+            return false;
+        }
+        for (const char c : part) {
+            if (!letter(c) && !(c >= '0' && c <= '9') && c != '_') {
+                return false;
+            }
+        }
+        ++parts;
+        start = dot + 1;
+    }
+    return parts >= 2;
+}
+
+}  // namespace
 
 void UIMoreGameConfig::Awake() {
     KeepOneAcrossScenes();
@@ -41,7 +71,7 @@ std::vector<SpreadUINode> UIMoreGameConfig::UsableEntries(std::vector<SpreadUINo
             engine::Log::Warning("更多游戏列表: 丢弃没有名字的应用 (包名 '{}')", node.Packname);
             continue;
         }
-        if (!engine::IsValidPackageName(node.Packname)) {
+        if (!IsPackageName(node.Packname)) {
             engine::Log::Warning("更多游戏列表: 丢弃 {}，包名无效 '{}'", node.Name, node.Packname);
             continue;
         }

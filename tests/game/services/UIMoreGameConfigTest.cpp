@@ -85,4 +85,30 @@ TEST(UIMoreGameConfigTest, EntriesWithoutANameOrAValidPackageAreDropped) {
     EXPECT_EQ(log.Count("更多游戏列表: 丢弃"), read.size() - 2);
 }
 
+TEST(UIMoreGameConfigTest, AKeptPackageIsOneTheHostOpens) {
+    const std::string cases[] = {
+        "com.happyteeth.dinopark",
+        "a.b",
+        "A_1.b_2",
+        "com",
+        "com.",
+        ".com",
+        "com..x",
+        "1com.x",
+        "com.x-y",
+        "com.x y",
+        "com.例子",
+        "com.x/y",
+        "a." + std::string(253, 'b'),
+        "a." + std::string(254, 'b'),
+        "",
+    };
+    for (const std::string& package : cases) {
+        SCOPED_TRACE(package);
+        const bool kept =
+            !UIMoreGameConfig::UsableEntries({{"应用", "App", package, "MoreGames/DinoPark"}}).empty();
+        EXPECT_EQ(kept, engine::IsValidPackageName(package));
+    }
+}
+
 }  // namespace
