@@ -10,11 +10,15 @@
 #include "engine/ui/Toggle.h"
 #include "game/audio/VoiceManager.h"
 #include "game/localisation/VoiceCaptions.h"
+#include "scenes/prefabs/ExitGameDialog.h"
+#include "scenes/prefabs/MoreGamesPopups.h"
 
 void AddGameServices(engine::Scene& scene, Language language) {
     scene.CreateObject("VoiceManager").AddComponent<VoiceManager>();
     scene.CreateObject(VoiceCaptions::kName).AddComponent<VoiceCaptions>();
     scene.CreateObject("LanguageMgr").AddComponent<LanguageMgr>().CurrentLanguage = language;
+    AddExitGameDialog(scene);
+    AddMoreGamesTimer(scene);
 }
 
 engine::GameObject& AddMainCamera(engine::Scene& scene, float orthographicSize) {

@@ -19,9 +19,10 @@ class Toggle;
 
 /// Pieces every scene builder uses, so scenes read as their layout and nothing else.
 
-/// The services every game scene carries, as the scene editor would place them: the voice player and the
-/// first language setting (`language`, unless the run's `--lang` says otherwise). Both keep one copy for
-/// the whole run, so a scene may be the first of a run or a later one.
+/// The services every game scene carries, as the scene editor would place them: the voice player, the
+/// first language setting (`language`, unless the run's `--lang` says otherwise), the exit dialog that the
+/// back key opens and the more-games popup timer. Each keeps one copy for the whole run, so a scene may be
+/// the first of a run or a later one.
 void AddGameServices(engine::Scene& scene, Language language = Language::Chinese);
 
 /// The scene's main camera: "Main Camera" at (0, 0, -10), orthographic size 5, tagged "MainCamera".

@@ -12,6 +12,7 @@
 #include "game/shell/UICartoonMgr.h"
 #include "game/shell/UIMiniGameMgr.h"
 #include "scenes/SceneKit.h"
+#include "scenes/shell/EntranceMoreGames.h"
 #include "scenes/shell/ShellPanels.h"
 
 namespace {
@@ -47,8 +48,9 @@ void BuildEntrance(engine::Scene& scene) {
     StartButton& start = AddStartTarget(scene);
     LanguagePictures pictures;
 
-    // More games (filled by the promotion items).
+    // More games: the promoted apps, the fan-out to the more-games, like-us and contact panels.
     engine::GameObject& tgCanvas = AddCanvas(scene, "TGCanvas", 2);
+    AddMoreGames(scene, tgCanvas, pictures);
 
     // About us, agreement, settings, language, title.
     engine::GameObject& xyCanvas = AddCanvas(scene, "XYCanvas", 3);

@@ -20,6 +20,7 @@
 #include "game/localisation/LanguageMgr.h"
 #include "game/localisation/UI_LanguageMgr.h"
 #include "game/localisation/VoiceCaptions.h"
+#include "game/services/UINotifier.h"
 #include "game/shell/UIAboutUsMgr.h"
 #include "scenes/SceneKit.h"
 
@@ -74,6 +75,8 @@ void AddSettingsPanel(engine::Scene& scene, engine::GameObject& buttonParent, en
 
     engine::Image& board = AddImage(canvas, "设置面板", "Sprite/Panels/设置面板", {0, SpreadUI::kRestY});
     engine::GameObject& panel = board.gameObject();
+    // A moment that suits the timed promotion popups.
+    panel.AddComponent<UINotifier>();
     // Board 1100 x 700 centred at (960, 560) of the layout: offsets below are from its centre.
     AddLanguageImage(panel, "声音设置标题", {0, 280}, 1, pictures);
     struct Channel {
