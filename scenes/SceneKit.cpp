@@ -145,3 +145,18 @@ engine::Toggle& AddImageToggle(engine::GameObject& parent, std::string name, con
     toggle.graphic = &graphic;
     return toggle;
 }
+
+engine::ParticleSystem& AddParticles(engine::GameObject& obj, const ParticleLook& look) {
+    auto& ps = obj.AddComponent<engine::ParticleSystem>();
+    ps.sprite = engine::Sprite{look.sprite};
+    ps.rate = look.rate;
+    ps.startLifetime = look.lifetime;
+    ps.startSpeed = look.speed;
+    ps.startSize = look.size;
+    ps.direction = look.direction;
+    ps.spread = look.spread;
+    ps.startColor = look.color;
+    ps.sortingOrder = look.order;
+    ps.fadeOut = true;
+    return ps;
+}

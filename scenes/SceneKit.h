@@ -3,6 +3,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/core/Palette.h"
 #include "game/localisation/LanguageMgr.h"
 
@@ -82,3 +83,21 @@ engine::Button& AddImageButton(engine::GameObject& parent, std::string name, con
 /// drawn over it).
 engine::Toggle& AddImageToggle(engine::GameObject& parent, std::string name, const std::string& offSprite,
                                const std::string& onSprite, engine::Vec2 position, float scale = 1);
+
+/// A one-colour particle look, as the effect editor would hold it: `sprite` is the particle's resource path,
+/// rates in particles per second, lifetimes in seconds, speeds in world units per second, sizes in world
+/// units, angles in degrees.
+struct ParticleLook {
+    std::string sprite;
+    float rate;
+    engine::MinMax lifetime;
+    engine::MinMax speed;
+    engine::MinMax size;
+    float direction;
+    float spread;
+    engine::Color color;
+    int order;
+};
+
+/// A particle effect of that look on `obj`, its particles fading out over their lifetime.
+engine::ParticleSystem& AddParticles(engine::GameObject& obj, const ParticleLook& look);

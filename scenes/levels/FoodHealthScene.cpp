@@ -70,37 +70,15 @@ SkeletonFigure& AddFigure(GameObject& parent, std::string name, const char* figu
     return f;
 }
 
-/// A one-colour look of a particle effect, as the effect editor would hold it.
-struct Look {
-    const char* sprite;
-    float rate;
-    engine::MinMax lifetime;
-    engine::MinMax speed;
-    engine::MinMax size;
-    float direction;
-    float spread;
-    Color color;
-    int order;
-};
-
-ParticleSystem& AddParticles(GameObject& obj, const Look& look) {
-    auto& ps = obj.AddComponent<ParticleSystem>();
-    ps.sprite = engine::Sprite{Art(look.sprite)};
-    ps.rate = look.rate;
-    ps.startLifetime = look.lifetime;
-    ps.startSpeed = look.speed;
-    ps.startSize = look.size;
-    ps.direction = look.direction;
-    ps.spread = look.spread;
-    ps.startColor = look.color;
-    ps.sortingOrder = look.order;
-    ps.fadeOut = true;
-    return ps;
+/// A particle look of this scene's art: `sprite` names a picture of its folder.
+ParticleSystem& AddArtParticles(GameObject& obj, ParticleLook look) {
+    look.sprite = Art(look.sprite.c_str());
+    return AddParticles(obj, look);
 }
 
 /// The celebration twinkles (the branch's `texiao` and the puzzle's `_system`): two bursts a second.
 ParticleSystem& AddSparkles(GameObject& obj) {
-    auto& ps = AddParticles(
+    auto& ps = AddArtParticles(
         obj, {"闪光粒子", 0, {0.8f, 1.2f}, {2, 4}, {0.3f, 0.6f}, 90, 360, Color::Rgb(0xff, 0xe5, 0x9a), 15});
     ps.bursts = {{0, 24}, {0.5f, 24}};
     ps.duration = 1;
@@ -201,13 +179,13 @@ GameObject& BuildHotMouth(GameObject& stage) {
         fire.transform().SetPosition(Vec3(f.position, 0));
         fire.SetLayer(kNoPointerLayer);
         fire.AddComponent<engine::BoxCollider2D>(Vec2{1.4f, 1.8f});
-        auto& flame = AddParticles(
+        auto& flame = AddArtParticles(
             fire, {"火焰粒子", 16, {0.6f, 0.9f}, {1.2f, 2.0f}, {0.7f, 1.0f}, 90, 25, Color::White(), 15});
         flame.shapeRadius = 0.35f;
         GameObject& smoke = fire.CreateChild("烟");
         smoke.transform().SetLocalPosition({0, 0.9f, 0});
         // Soft puffs that swell as they rise and fade: a plume, not a stack of discs.
-        AddParticles(
+        AddArtParticles(
             smoke,
             {"烟雾粒子", 6, {1.2f, 1.6f}, {0.8f, 1.2f}, {1}, 90, 30, Color::White().WithAlpha(0.8f), 16})
             .endSizeScale = 1.8f;
@@ -219,7 +197,7 @@ GameObject& BuildHotMouth(GameObject& stage) {
     GameObject& mist = tool.CreateChild("雾");
     mist.transform().SetLocalPosition({-0.97f, 1.05f, 0});
     auto& spray =
-        AddParticles(mist, {"雾粒子", 60, {0.55f}, {5, 6}, {0.5f, 0.9f}, 165, 20, Color::White(), 22});
+        AddArtParticles(mist, {"雾粒子", 60, {0.55f}, {5, 6}, {0.5f, 0.9f}, 165, 20, Color::White(), 22});
     spray.endSizeScale = 1.8f;  // the mist spreads as it flies
     spray.playOnAwake = false;
     spray.collisions = true;

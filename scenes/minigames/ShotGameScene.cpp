@@ -60,45 +60,23 @@ GameObject& AddLocalSprite(GameObject& parent, std::string name, const std::stri
     return obj;
 }
 
-/// A particle look, as the effect editor would hold it.
-struct Look {
-    const char* sprite;
-    float rate;
-    engine::MinMax lifetime;
-    engine::MinMax speed;
-    engine::MinMax size;
-    float direction;
-    float spread;
-    Color color;
-    int order;
-};
-
-ParticleSystem& AddParticles(GameObject& obj, const Look& look) {
-    auto& ps = obj.AddComponent<ParticleSystem>();
-    ps.sprite = engine::Sprite{Art(look.sprite)};
-    ps.rate = look.rate;
-    ps.startLifetime = look.lifetime;
-    ps.startSpeed = look.speed;
-    ps.startSize = look.size;
-    ps.direction = look.direction;
-    ps.spread = look.spread;
-    ps.startColor = look.color;
-    ps.sortingOrder = look.order;
-    ps.fadeOut = true;
-    return ps;
+/// A particle look of this scene's art: `sprite` names a picture of its folder.
+ParticleSystem& AddArtParticles(GameObject& obj, ParticleLook look) {
+    look.sprite = Art(look.sprite.c_str());
+    return AddParticles(obj, look);
 }
 
 /// A burst of stars around the ball at a special shot.
 void BuildBallSpark(GameObject& root) {
-    auto& ps = AddParticles(root, {"星星",
-                                   0,
-                                   {0.4f, 0.7f},
-                                   {2, 4},
-                                   {0.25f, 0.45f},
-                                   90,
-                                   360,
-                                   Color::Rgb(0xff, 0xe5, 0x9a),
-                                   kSparkOrder});
+    auto& ps = AddArtParticles(root, {"星星",
+                                      0,
+                                      {0.4f, 0.7f},
+                                      {2, 4},
+                                      {0.25f, 0.45f},
+                                      90,
+                                      360,
+                                      Color::Rgb(0xff, 0xe5, 0x9a),
+                                      kSparkOrder});
     ps.bursts = {{0, 14}};
     ps.duration = 0.8f;
     ps.loop = false;
@@ -166,7 +144,7 @@ GameObject& BuildBall(engine::Scene& scene) {
     shape.SetFriction(0.3f);
     AddLocalSprite(ball, "球", Art("篮球"), {0, 0, 0}, kBallOrder);
     GameObject& fire = ball.CreateChild("火");
-    auto& flame = AddParticles(
+    auto& flame = AddArtParticles(
         fire, {"火焰", 40, {0.35f, 0.55f}, {0.3f, 0.8f}, {0.5f, 0.8f}, 90, 40, Color::White(), kFireOrder});
     flame.shapeRadius = 0.25f;
     flame.playOnAwake = false;
@@ -319,7 +297,7 @@ void BuildShotGame(engine::Scene& scene) {
     manager._car = &car;
     GameObject& record = scene.CreateObject("新纪录");
     record.transform().SetPosition({0, 2.5f, 0});
-    auto& confetti = AddParticles(
+    auto& confetti = AddArtParticles(
         record, {"彩纸", 0, {1.2f, 1.8f}, {4, 7}, {0.25f, 0.4f}, 90, 120, Color::White(), kCelebrationOrder});
     confetti.bursts = {{0, 40}};
     confetti.duration = 1.5f;
