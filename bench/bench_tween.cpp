@@ -3,6 +3,9 @@
 // written to an array of Vec3. A second floor writes the same records to the transforms of live objects
 // through weak handles, which is what reaching real targets costs any tween system. Every case reports
 // allocations per pass, which should be 0.
+//
+// Instruction counts of one pass: valgrind --tool=callgrind --toggle-collect='*OnePass*'
+// ./bench_tween --benchmark_filter=LocalMoves --benchmark_min_time=0 (each case has its own OnePass).
 
 #include <benchmark/benchmark.h>
 
@@ -38,6 +41,11 @@ float DurationOf(int i) {
 }
 Vec3 EndOf(int i) {
     return {static_cast<float>(i % 100), static_cast<float>(i % 37), 0};
+}
+
+// Kept out of line so that callgrind can count one pass alone.
+[[gnu::noinline]] void OnePass(engine::TweenManager& tweens) {
+    tweens.Advance(kFrame, kFrame);
 }
 
 class Swatch : public engine::Component, public engine::Colorable {
@@ -86,7 +94,7 @@ void RunManager(benchmark::State& state, bool mixedKinds) {
 
     bench::AllocationWindow allocations;
     for (auto _ : state) {
-        tweens.Advance(kFrame, kFrame);
+        OnePass(tweens);
     }
     allocations.Report(state);
     state.counters["tweens"] = static_cast<double>(tweens.activeCount());
@@ -111,6 +119,20 @@ struct FloorRecord {
     bool backward;
 };
 
+[[gnu::noinline]] void OnePass(std::vector<FloorRecord>& records, std::vector<Vec3>& positions) {
+    for (int i = 0; i < kTweens; ++i) {
+        FloorRecord& r = records[i];
+        r.t += kFrame;
+        if (r.t >= r.duration) {
+            r.t -= r.duration;
+            r.backward = !r.backward;
+        }
+        const float u = r.t / r.duration;
+        const float e = engine::EaseAt(r.ease, r.backward ? 1 - u : u);
+        positions[i] = r.from * (1 - e) + r.to * e;
+    }
+}
+
 void BM_Floor10kFlatRecords(benchmark::State& state) {
     std::vector<FloorRecord> records;
     std::vector<Vec3> positions(kTweens);
@@ -121,17 +143,7 @@ void BM_Floor10kFlatRecords(benchmark::State& state) {
 
     bench::AllocationWindow allocations;
     for (auto _ : state) {
-        for (int i = 0; i < kTweens; ++i) {
-            FloorRecord& r = records[i];
-            r.t += kFrame;
-            if (r.t >= r.duration) {
-                r.t -= r.duration;
-                r.backward = !r.backward;
-            }
-            const float u = r.t / r.duration;
-            const float e = engine::EaseAt(r.ease, r.backward ? 1 - u : u);
-            positions[i] = r.from * (1 - e) + r.to * e;
-        }
+        OnePass(records, positions);
         benchmark::DoNotOptimize(positions.data());
         benchmark::ClobberMemory();
     }
@@ -147,6 +159,23 @@ struct TargetRecord {
     engine::Transform* target;
 };
 
+[[gnu::noinline]] void OnePass(std::vector<TargetRecord>& records) {
+    for (TargetRecord& rec : records) {
+        if (!rec.owner) {
+            continue;
+        }
+        FloorRecord& r = rec.f;
+        r.t += kFrame;
+        if (r.t >= r.duration) {
+            r.t -= r.duration;
+            r.backward = !r.backward;
+        }
+        const float u = r.t / r.duration;
+        const float e = engine::EaseAt(r.ease, r.backward ? 1 - u : u);
+        rec.target->SetLocalPosition(r.from * (1 - e) + r.to * e);
+    }
+}
+
 void BM_Floor10kRealTargets(benchmark::State& state) {
     engine::Engine engine;
     std::vector<TargetRecord> records;
@@ -158,20 +187,7 @@ void BM_Floor10kRealTargets(benchmark::State& state) {
 
     bench::AllocationWindow allocations;
     for (auto _ : state) {
-        for (TargetRecord& rec : records) {
-            if (!rec.owner) {
-                continue;
-            }
-            FloorRecord& r = rec.f;
-            r.t += kFrame;
-            if (r.t >= r.duration) {
-                r.t -= r.duration;
-                r.backward = !r.backward;
-            }
-            const float u = r.t / r.duration;
-            const float e = engine::EaseAt(r.ease, r.backward ? 1 - u : u);
-            rec.target->SetLocalPosition(r.from * (1 - e) + r.to * e);
-        }
+        OnePass(records);
         benchmark::ClobberMemory();
     }
     allocations.Report(state);

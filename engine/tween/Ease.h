@@ -16,6 +16,52 @@ enum class Ease : std::uint8_t {
 
 /// The curve `ease` at time fraction `t`, with `t` clamped to 0..1. Exactly 0 at t = 0 and exactly 1 at
 /// t = 1; the back curves leave 0..1 in between, the others stay inside it.
-float EaseAt(Ease ease, float t);
+///
+/// Inline and without branches inside a curve: the tween pass calls it for every running tween, and which
+/// piece of a bounce or of InOutBack a tween is in varies from one tween to the next. Each curve is the
+/// standard one, computed in the same operations and order as the usual formulas, so bit for bit the same.
+inline float EaseAt(Ease ease, float t) {
+    // The end points are pinned so that a tween lands on its end value bit for bit.
+    if (t <= 0) {
+        return 0;
+    }
+    if (t >= 1) {
+        return 1;
+    }
+    switch (ease) {
+        case Ease::Linear:
+            return t;
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return -t * (t - 2);
+        case Ease::OutBack: {
+            constexpr float s = 1.70158f;
+            const float u = t - 1;
+            return u * u * ((s + 1) * u + s) + 1;
+        }
+        case Ease::InOutBack: {
+            constexpr float s = 1.70158f * 1.525f;
+            const float t2 = t * 2;
+            const bool late = t2 >= 1;
+            const float u = late ? t2 - 2 : t2;
+            const float k = late ? s : -s;
+            const float lift = late ? 2.0f : 0.0f;
+            return 0.5f * (u * u * ((s + 1) * u + k) + lift);
+        }
+        case Ease::OutBounce: {
+            // Four arcs, the first starting at t = 0; each later one is shifted and lifted.
+            static constexpr float kShift[] = {0, 1.5f / 2.75f, 2.25f / 2.75f, 2.625f / 2.75f};
+            static constexpr float kLift[] = {0, 0.75f, 0.9375f, 0.984375f};
+            const int arc = static_cast<int>(t >= 1 / 2.75f) + static_cast<int>(t >= 2 / 2.75f) +
+                            static_cast<int>(t >= 2.5f / 2.75f);
+            const float u = t - kShift[arc];
+            const float v = 7.5625f * u * u + kLift[arc];
+            // The bounce peaks touch 1; rounding must not push them past it.
+            return v > 1 ? 1 : v;
+        }
+    }
+    return t;
+}
 
 }  // namespace engine

@@ -13,7 +13,7 @@ TweenRecord* TweenHandle::Record() const {
         return nullptr;
     }
     TweenRecord* r = manager_->Find(id_);
-    return r != nullptr && !r->dead ? r : nullptr;
+    return r != nullptr && !r->Is(TweenFlag::Dead) ? r : nullptr;
 }
 
 bool TweenHandle::IsActive() const {
@@ -23,7 +23,7 @@ bool TweenHandle::IsActive() const {
 
 bool TweenHandle::IsPlaying() const {
     const TweenRecord* r = Record();
-    return r != nullptr && manager_->OwnerAlive(*r) && !r->paused;
+    return r != nullptr && manager_->OwnerAlive(*r) && !r->Is(TweenFlag::Paused);
 }
 
 TweenHandle& TweenHandle::SetEase(Ease ease) {
@@ -34,7 +34,7 @@ TweenHandle& TweenHandle::SetEase(Ease ease) {
 }
 
 TweenHandle& TweenHandle::SetDelay(float seconds) {
-    if (TweenRecord* r = Record(); r != nullptr && r->waiting) {
+    if (TweenRecord* r = Record(); r != nullptr && r->Is(TweenFlag::Waiting)) {
         r->delay = std::max(0.0f, seconds);
     }
     return *this;
@@ -49,8 +49,8 @@ TweenHandle& TweenHandle::SetLoops(int loops, LoopType type) {
 }
 
 TweenHandle& TweenHandle::SetRelative(bool relative) {
-    if (TweenRecord* r = Record(); r != nullptr && !r->valuesRead) {
-        r->relative = relative;
+    if (TweenRecord* r = Record(); r != nullptr && !r->Is(TweenFlag::ValuesRead)) {
+        r->Set(TweenFlag::Relative, relative);
     }
     return *this;
 }
@@ -64,28 +64,30 @@ TweenHandle& TweenHandle::From(bool relative) {
 
 TweenHandle& TweenHandle::OnComplete(std::function<void()> callback) {
     if (TweenRecord* r = Record()) {
-        r->onComplete = std::move(callback);
+        if (callback || r->extra) {
+            r->Extra().onComplete = std::move(callback);
+        }
     }
     return *this;
 }
 
 TweenHandle& TweenHandle::SetUpdate(bool unscaled) {
     if (TweenRecord* r = Record()) {
-        r->unscaled = unscaled;
+        r->Set(TweenFlag::Unscaled, unscaled);
     }
     return *this;
 }
 
 TweenHandle& TweenHandle::Pause() {
     if (TweenRecord* r = Record()) {
-        r->paused = true;
+        r->Set(TweenFlag::Paused, true);
     }
     return *this;
 }
 
 TweenHandle& TweenHandle::Play() {
     if (TweenRecord* r = Record()) {
-        r->paused = false;
+        r->Set(TweenFlag::Paused, false);
     }
     return *this;
 }

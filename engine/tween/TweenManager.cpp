@@ -133,7 +133,7 @@ void TweenManager::MergePending() {
         Compact();
     }
     for (TweenRecord& r : pending_) {
-        if (!r.dead) {
+        if (!r.Is(TweenFlag::Dead)) {
             records_.push_back(std::move(r));
         }
     }
@@ -141,26 +141,26 @@ void TweenManager::MergePending() {
 }
 
 void TweenManager::Compact() {
-    std::erase_if(records_, [](const TweenRecord& r) { return r.dead; });
+    std::erase_if(records_, [](const TweenRecord& r) { return r.Is(TweenFlag::Dead); });
     holes_ = false;
 }
 
 size_t TweenManager::activeCount() const {
     size_t n = 0;
     for (const TweenRecord& r : records_) {
-        n += (!r.dead && OwnerAlive(r)) ? 1 : 0;
+        n += (!r.Is(TweenFlag::Dead) && OwnerAlive(r)) ? 1 : 0;
     }
     for (const TweenRecord& r : pending_) {
-        n += (!r.dead && OwnerAlive(r)) ? 1 : 0;
+        n += (!r.Is(TweenFlag::Dead) && OwnerAlive(r)) ? 1 : 0;
     }
     return n;
 }
 
 void TweenManager::MarkDead(TweenRecord& r) {
-    if (r.dead) {
+    if (r.Is(TweenFlag::Dead)) {
         return;
     }
-    r.dead = true;
+    r.Set(TweenFlag::Dead, true);
     holes_ = true;
     if (r.kind == TweenKind::Sequence) {
         for (const SequenceItem& item : r.extra->items) {
@@ -183,24 +183,24 @@ void TweenManager::Invoke(std::function<void()>& fn) {
     }
 }
 
-void TweenManager::Fire(TweenId id, std::function<void()>& slot, bool keep) {
-    if (!slot) {
+void TweenManager::Fire(TweenRecord& r, bool keep) {
+    if (!r.HasCallback()) {
         return;
     }
+    // The extra data stays where it is while the record may move or die: the callback's own slot.
+    std::function<void()>& slot = r.extra->onComplete;
     std::function<void()> fn = std::move(slot);
     slot = nullptr;
     Invoke(fn);
-    if (keep) {
-        if (TweenRecord* r = Find(id); r != nullptr && !r->onComplete) {
-            r->onComplete = std::move(fn);
-        }
+    if (keep && !slot) {
+        slot = std::move(fn);
     }
 }
 
 int TweenManager::Kill(const Object& target, bool complete) {
     int killed = 0;
     auto visit = [&](TweenRecord& r) {
-        if (!r.dead && r.hasOwner && r.owner.Get() == &target) {
+        if (!r.Is(TweenFlag::Dead) && r.Is(TweenFlag::HasOwner) && r.owner.Get() == &target) {
             ++killed;
             KillTween(r, complete);
         }
@@ -242,29 +242,31 @@ void TweenManager::Advance(float scaledSeconds, float unscaledSeconds) {
     assert(!advancing_ && "a tween callback must not advance the tweens");
     MergePending();
     advancing_ = true;
+    const double seconds[2] = {scaledSeconds, unscaledSeconds};  // by the Unscaled flag
     const size_t n = records_.size();
+    TweenRecord* const records = records_.data();  // the vector keeps its shape during the pass
     for (size_t i = 0; i < n; ++i) {
-        TweenRecord& r = records_[i];
-        if (r.dead || r.inSequence) {
+        TweenRecord& r = records[i];
+        const double dt = seconds[static_cast<int>(r.Is(TweenFlag::Unscaled))];
+        const double elapsed = r.elapsed + dt;
+        // Most tweens, most frames: running, and not at the end of a loop.
+        if (!r.Held() && OwnerAlive(r) && r.kind != TweenKind::Sequence &&
+            elapsed + kTimeEpsilon < r.duration) {
+            r.elapsed = elapsed;
+            const float t = static_cast<float>(elapsed / r.duration);
+            // Branch-free: which way each of many yoyos runs is a coin toss for the branch predictor.
+            const float backward = static_cast<float>(r.loopType == LoopType::Yoyo && (r.cycle & 1) != 0);
+            Write(r, EaseAt(r.ease, t + backward * (1 - 2 * t)));
+            continue;
+        }
+        if (r.Is(TweenFlag::Dead) || r.Is(TweenFlag::InSequence)) {
             continue;
         }
         if (!OwnerAlive(r)) {
             MarkDead(r);
             continue;
         }
-        if (r.paused) {
-            continue;
-        }
-        const double dt = r.unscaled ? unscaledSeconds : scaledSeconds;
-        // Most tweens, most frames: running, and not at the end of a loop.
-        if (const double elapsed = r.elapsed + dt;
-            !r.waiting && r.kind != TweenKind::Sequence && elapsed + kTimeEpsilon < r.duration) {
-            r.elapsed = elapsed;
-            const float t = static_cast<float>(elapsed / r.duration);
-            // Branch-free: which way each of many yoyos runs is a coin toss for the branch predictor.
-            const float backward =
-                static_cast<float>(r.loopType == LoopType::Yoyo) * static_cast<float>(r.cycle & 1);
-            Write(r, EaseAt(r.ease, t + backward * (1 - 2 * t)));
+        if (r.Is(TweenFlag::Paused)) {
             continue;
         }
         Step(r, dt);
@@ -276,17 +278,17 @@ void TweenManager::Advance(float scaledSeconds, float unscaledSeconds) {
 }
 
 void TweenManager::Step(TweenRecord& r, double dt) {
-    if (r.waiting) {
+    if (r.Is(TweenFlag::Waiting)) {
         r.elapsed += dt;
         if (r.elapsed + kTimeEpsilon < r.delay) {
             return;
         }
         dt = std::max(0.0, r.elapsed - r.delay);  // what is left of this frame after the delay
         r.elapsed = 0;
-        r.waiting = false;
-        if (!r.valuesRead) {
+        r.Set(TweenFlag::Waiting, false);
+        if (!r.Is(TweenFlag::ValuesRead)) {
             Begin(r);
-            if (r.dead) {
+            if (r.Is(TweenFlag::Dead)) {
                 return;
             }
         }
@@ -298,7 +300,7 @@ void TweenManager::Step(TweenRecord& r, double dt) {
             return;
         }
         EndLoop(r);
-        if (r.dead) {
+        if (r.Is(TweenFlag::Dead)) {
             return;
         }
         // Forever only needs to know which way the next loop runs, and must not count past INT_MAX.
@@ -315,7 +317,7 @@ void TweenManager::EndLoop(TweenRecord& r) {
     if (r.kind == TweenKind::Sequence) {
         // Play out the end of this loop so that its children finish and its callbacks fire.
         ApplyLoop(r, 1.0);
-        if (r.dead) {
+        if (r.Is(TweenFlag::Dead)) {
             return;
         }
         const bool nextForward = r.loopType == LoopType::Restart || (r.cycle + 1) % 2 == 0;
@@ -334,27 +336,27 @@ void TweenManager::EndLoop(TweenRecord& r) {
 }
 
 void TweenManager::Finish(TweenRecord& r) {
-    r.waiting = false;
+    r.Set(TweenFlag::Waiting, false);
     r.elapsed = r.duration;
     ApplyLoop(r, 1.0);
-    if (r.dead) {
+    if (r.Is(TweenFlag::Dead)) {
         return;  // a sequence callback ended it meanwhile
     }
     MarkDead(r);
-    Fire(r.id, r.onComplete, false);
+    Fire(r, false);
 }
 
 void TweenManager::CompleteTween(TweenRecord& r) {
-    if (r.dead) {
+    if (r.Is(TweenFlag::Dead)) {
         return;
     }
     if (!OwnerAlive(r)) {
         MarkDead(r);
         return;
     }
-    if (!r.valuesRead) {
+    if (!r.Is(TweenFlag::ValuesRead)) {
         Begin(r);
-        if (r.dead) {
+        if (r.Is(TweenFlag::Dead)) {
             return;
         }
     }
@@ -369,7 +371,7 @@ void TweenManager::CompleteTween(TweenRecord& r) {
 // --- values --------------------------------------------------------------------------------------
 
 void TweenManager::Begin(TweenRecord& r) {
-    r.valuesRead = true;
+    r.Set(TweenFlag::ValuesRead, true);
     if (r.kind == TweenKind::Sequence) {
         return;
     }
@@ -433,7 +435,7 @@ TweenValue TweenManager::Resolve(const TweenRecord& r, TweenValue current) const
         case TweenKind::LocalRotation: {
             // Given as Euler angles; turned into the rotation to reach the shortest way.
             Vec3 deg = r.end.vec3();
-            if (r.relative) {
+            if (r.Is(TweenFlag::Relative)) {
                 deg += current.quat().EulerAngles();
             }
             return TweenValue::Of(Quat::Euler(deg));
@@ -445,12 +447,12 @@ TweenValue TweenManager::Resolve(const TweenRecord& r, TweenValue current) const
         case TweenKind::Sequence:
             return r.end;  // the punch, or nothing
         default:
-            return r.relative ? Sum(current, r.end) : r.end;
+            return r.Is(TweenFlag::Relative) ? Sum(current, r.end) : r.end;
     }
 }
 
 void TweenManager::ApplyFrom(TweenRecord& r, bool relative) {
-    if (r.dead || r.valuesRead || !OwnerAlive(r)) {
+    if (r.Is(TweenFlag::Dead) || r.Is(TweenFlag::ValuesRead) || !OwnerAlive(r)) {
         return;
     }
     switch (r.kind) {
@@ -465,12 +467,12 @@ void TweenManager::ApplyFrom(TweenRecord& r, bool relative) {
     }
     try {
         TweenValue current = Read(r);
-        const bool wasRelative = r.relative;
-        r.relative = relative;
+        const bool wasRelative = r.Is(TweenFlag::Relative);
+        r.Set(TweenFlag::Relative, relative);
         r.start = Resolve(r, current);
-        r.relative = wasRelative;
+        r.Set(TweenFlag::Relative, wasRelative);
         r.end = current;
-        r.valuesRead = true;
+        r.Set(TweenFlag::ValuesRead, true);
     } catch (const std::exception& ex) {
         Log::Error("tween getter failed: {}", ex.what());
         MarkDead(r);
@@ -621,10 +623,10 @@ Vec3 TweenManager::ShakeOffset(TweenRecord& r, float e) {
 
 void TweenManager::AddToSequence(TweenRecord& seq, TweenHandle child, double at) {
     TweenRecord* c = child.Record();
-    if (c == nullptr || c == &seq || c->inSequence || seq.dead) {
+    if (c == nullptr || c == &seq || c->Is(TweenFlag::InSequence) || seq.Is(TweenFlag::Dead)) {
         return;  // gone, or in a sequence already
     }
-    c->inSequence = true;
+    c->Set(TweenFlag::InSequence, true);
     const int plays = c->loops < 0 ? 1 : std::max(1, c->loops);
     const double span = static_cast<double>(c->delay) + c->duration * plays;
     TweenExtra& x = *seq.extra;
@@ -641,19 +643,19 @@ void TweenManager::DriveChild(TweenRecord& c, double local, bool rewinding) {
     }
     const double t = local - c.delay;
     if (t + kTimeEpsilon < 0) {
-        if (rewinding && c.valuesRead) {
+        if (rewinding && c.Is(TweenFlag::ValuesRead)) {
             c.cycle = 0;
             ApplyLoop(c, 0.0);
         }
         return;
     }
-    if (!c.valuesRead) {
+    if (!c.Is(TweenFlag::ValuesRead)) {
         Begin(c);
-        if (c.dead) {
+        if (c.Is(TweenFlag::Dead)) {
             return;
         }
     }
-    c.waiting = false;
+    c.Set(TweenFlag::Waiting, false);
     const int plays = c.loops < 0 ? 1 : std::max(1, c.loops);
     int cycle = plays - 1;
     double frac = 1;
@@ -672,7 +674,7 @@ void TweenManager::DriveChild(TweenRecord& c, double local, bool rewinding) {
 void TweenManager::DriveSequence(TweenRecord& seq, double time, bool forward) {
     // Items are visited by index: a callback may add items (the vector may move) or kill the sequence.
     TweenExtra& x = *seq.extra;
-    for (size_t i = 0; i < x.items.size() && !seq.dead; ++i) {
+    for (size_t i = 0; i < x.items.size() && !seq.Is(TweenFlag::Dead); ++i) {
         if (x.items[i].child == 0) {
             if (forward && !x.items[i].done && time + kTimeEpsilon >= x.items[i].at) {
                 x.items[i].done = true;
@@ -693,13 +695,13 @@ void TweenManager::DriveSequence(TweenRecord& seq, double time, bool forward) {
         }
         item.lastLocal = local;
         TweenRecord* c = Find(item.child);
-        if (c == nullptr || c->dead) {
+        if (c == nullptr || c->Is(TweenFlag::Dead)) {
             continue;
         }
         DriveChild(*c, local, !forward);  // going back, a child in its delay returns to its start
-        if (!c->dead && forward && !item.done && local + kTimeEpsilon >= item.span) {
+        if (!c->Is(TweenFlag::Dead) && forward && !item.done && local + kTimeEpsilon >= item.span) {
             item.done = true;
-            Fire(c->id, c->onComplete, true);
+            Fire(*c, true);
         }
     }
 }
@@ -710,7 +712,7 @@ void TweenManager::RewindSequence(TweenRecord& seq) {
     for (size_t i = items.size(); i-- > 0;) {
         SequenceItem& item = items[i];
         if (item.child != 0 && item.lastLocal >= 0) {
-            if (TweenRecord* c = Find(item.child); c != nullptr && !c->dead) {
+            if (TweenRecord* c = Find(item.child); c != nullptr && !c->Is(TweenFlag::Dead)) {
                 DriveChild(*c, 0, true);
             }
         }

@@ -56,7 +56,9 @@ private:
     TweenRecord* Find(TweenId id);
     void MergePending();
     void Compact();
-    bool OwnerAlive(const TweenRecord& r) const { return !r.hasOwner || r.owner.Get() != nullptr; }
+    bool OwnerAlive(const TweenRecord& r) const {
+        return !r.Is(TweenFlag::HasOwner) || r.owner.Get() != nullptr;
+    }
 
     void Step(TweenRecord& r, double dt);
     void Begin(TweenRecord& r);
@@ -64,7 +66,7 @@ private:
     TweenValue Resolve(const TweenRecord& r, TweenValue current) const;
     // Writes the value at fraction `t` of the current loop, in the loop's direction.
     void ApplyLoop(TweenRecord& r, double t);
-    void Write(TweenRecord& r, float e);
+    [[gnu::always_inline]] inline void Write(TweenRecord& r, float e);
     // The less common kinds, out of line so that Write stays small enough to inline into the pass.
     [[gnu::noinline]] void WriteOther(TweenRecord& r, float e);
     void EndLoop(TweenRecord& r);
@@ -75,10 +77,10 @@ private:
     void ApplyFrom(TweenRecord& r, bool relative);
     // Marks a tween over, a sequence's children with it; removed after the pass. Calls nothing.
     void MarkDead(TweenRecord& r);
-    // Calls a callback moved out of its slot, so that it runs once even if it completes its own tween
-    // again; with `keep` (sequence children, which finish once per play) puts it back into record `id`
-    // unless the callback set a new one.
-    void Fire(TweenId id, std::function<void()>& slot, bool keep);
+    // Calls the tween's callback moved out of its slot, so that it runs once even if it completes its own
+    // tween again; with `keep` (sequence children, which finish once per play) puts it back unless the
+    // callback set a new one.
+    void Fire(TweenRecord& r, bool keep);
     static void Invoke(std::function<void()>& fn);
 
     Vec3 ShakeOffset(TweenRecord& r, float e);

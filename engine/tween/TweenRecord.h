@@ -47,8 +47,9 @@ struct SequenceItem {
     bool done = false;      // child finished, or callback fired, in this play
 };
 
-/// Data only some kinds need, kept out of the record so that the common ones stay small.
+/// Data only some tweens need, kept out of the record so that the pass walks less memory.
 struct TweenExtra {
+    std::function<void()> onComplete;
     // Punch and shake.
     Vec3 strength{};
     int segments = 1;       // oscillations of a punch; direction changes of a shake
@@ -68,32 +69,56 @@ struct TweenExtra {
     double lastAppendAt = 0;
 };
 
+/// Flags of a tween, in one byte so that the pass tests those that matter to it at once.
+enum class TweenFlag : std::uint8_t {
+    Dead = 1 << 0,        // completed or killed; removed after the pass
+    InSequence = 1 << 1,  // driven by its sequence, not by the pass
+    Paused = 1 << 2,
+    Waiting = 1 << 3,   // in its delay (or not yet advanced)
+    HasOwner = 1 << 4,  // false for sequences, which live until they end
+    Unscaled = 1 << 5,
+    Relative = 1 << 6,
+    ValuesRead = 1 << 7,  // start and end resolved
+};
+
 struct TweenRecord {
-    TweenId id = 0;
+    // What the pass reads for a running tween comes first, in the record's first cache line or so.
     Weak<Object> owner;      // liveness of the target; the tween dies quietly once it reads empty
     void* target = nullptr;  // by kind; only read while `owner` is alive
     TweenValue start;        // read when the tween starts
     TweenValue end;          // as given until the tween starts, then resolved (relative, rotations)
     double elapsed = 0;      // seconds into the delay while waiting, then into the current loop
     double duration = 0;     // seconds of one loop
-    float delay = 0;         // seconds
-    int loops = 1;           // plays in all; -1 forever
     int cycle = 0;           // loops finished
     TweenKind kind = TweenKind::Position;
     Ease ease = Ease::OutQuad;
     LoopType loopType = LoopType::Restart;
-    std::uint8_t axis = 0;  // 0 x, 1 y, 2 z
-    // Flags share a byte, so that the pass tests the ones that take a tween off its fast path at once.
-    bool dead : 1 = false;        // completed or killed; removed after the pass
-    bool inSequence : 1 = false;  // driven by its sequence, not by the pass
-    bool paused : 1 = false;
-    bool waiting : 1 = true;   // in its delay (or not yet advanced)
-    bool hasOwner : 1 = true;  // false for sequences, which live until they end
-    bool unscaled : 1 = false;
-    bool relative : 1 = false;
-    bool valuesRead : 1 = false;
-    std::function<void()> onComplete;
-    std::unique_ptr<TweenExtra> extra;
+    std::uint8_t flags =
+        static_cast<std::uint8_t>(TweenFlag::Waiting) | static_cast<std::uint8_t>(TweenFlag::HasOwner);
+    // The rest only matters when a tween starts, ends a loop or is looked up.
+    TweenId id = 0;
+    float delay = 0;                    // seconds
+    int loops = 1;                      // plays in all; -1 forever
+    std::uint8_t axis = 0;              // 0 x, 1 y, 2 z
+    std::unique_ptr<TweenExtra> extra;  // made when first needed (a callback, or the kind's own data)
+
+    TweenExtra& Extra() {
+        if (!extra) {
+            extra = std::make_unique<TweenExtra>();
+        }
+        return *extra;
+    }
+    bool Is(TweenFlag f) const { return (flags & static_cast<std::uint8_t>(f)) != 0; }
+    void Set(TweenFlag f, bool on) {
+        flags = on ? (flags | static_cast<std::uint8_t>(f)) : (flags & ~static_cast<std::uint8_t>(f));
+    }
+    /// Whether any flag that takes a tween off the pass's fast path is set: one test of the byte.
+    bool Held() const { return (flags & kHeld) != 0; }
+    bool HasCallback() const { return extra && extra->onComplete; }
+
+    static constexpr std::uint8_t kHeld =
+        static_cast<std::uint8_t>(TweenFlag::Dead) | static_cast<std::uint8_t>(TweenFlag::InSequence) |
+        static_cast<std::uint8_t>(TweenFlag::Paused) | static_cast<std::uint8_t>(TweenFlag::Waiting);
 };
 
 }  // namespace engine

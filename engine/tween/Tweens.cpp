@@ -156,7 +156,7 @@ SequenceHandle Sequence() {
     }
     TweenRecord r;
     r.kind = TweenKind::Sequence;
-    r.hasOwner = false;
+    r.Set(TweenFlag::HasOwner, false);
     r.ease = Ease::Linear;
     r.extra = std::make_unique<TweenExtra>();
     TweenHandle h = m->Add(std::move(r));
