@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 namespace engine {
@@ -43,11 +44,12 @@ inline float EaseAt(Ease ease, float t) {
         case Ease::InOutBack: {
             constexpr float s = 1.70158f * 1.525f;
             const float t2 = t * 2;
-            const bool late = t2 >= 1;
-            const float u = late ? t2 - 2 : t2;
-            const float k = late ? s : -s;
-            const float lift = late ? 2.0f : 0.0f;
-            return 0.5f * (u * u * ((s + 1) * u + k) + lift);
+            // The late half is picked in bits: compilers make a branch of a plain select here.
+            const std::uint32_t late = 0u - static_cast<std::uint32_t>(t2 >= 1);
+            const float two = std::bit_cast<float>(late & std::bit_cast<std::uint32_t>(2.0f));  // or 0
+            const float k = std::bit_cast<float>(std::bit_cast<std::uint32_t>(s) ^ (~late & 0x80000000u));
+            const float u = t2 - two;
+            return 0.5f * (u * u * ((s + 1) * u + k) + two);
         }
         case Ease::OutBounce: {
             // Four arcs, the first starting at t = 0; each later one is shifted and lifted.
