@@ -6,8 +6,10 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cmath>
+#include <cstdint>
 #include <exception>
 
 namespace engine {
@@ -254,8 +256,11 @@ void TweenManager::Advance(float scaledSeconds, float unscaledSeconds) {
             elapsed + kTimeEpsilon < r.duration) {
             r.elapsed = elapsed;
             const float t = static_cast<float>(elapsed / r.duration);
-            // Branch-free: which way each of many yoyos runs is a coin toss for the branch predictor.
-            const float backward = static_cast<float>(r.loopType == LoopType::Yoyo && (r.cycle & 1) != 0);
+            // Branch-free, in bits (compilers turn a 0-or-1 float back into a branch): which way each of many
+            // yoyos runs is a coin toss for the branch predictor.
+            const std::uint32_t yoyo = static_cast<std::uint32_t>(r.loopType == LoopType::Yoyo);
+            const std::uint32_t mask = 0u - (yoyo & static_cast<std::uint32_t>(r.cycle));
+            const float backward = std::bit_cast<float>(mask & std::bit_cast<std::uint32_t>(1.0f));
             Write(r, EaseAt(r.ease, t + backward * (1 - 2 * t)));
             continue;
         }
