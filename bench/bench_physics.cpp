@@ -306,6 +306,7 @@ void Compare(benchmark::State& state, Engine& e, Bare& b, int warmSteps, double 
         engineSeconds += s;
         state.SetIterationTime(s);
     }
+    allocations.Report(state);  // first: the counters below allocate
     const auto n = static_cast<double>(state.iterations());
     state.counters["bare_us"] = bareSeconds / n * 1e6;
     state.counters["engine_us"] = engineSeconds / n * 1e6;
@@ -313,7 +314,6 @@ void Compare(benchmark::State& state, Engine& e, Bare& b, int warmSteps, double 
     if (aim > 0) {
         state.counters["aim"] = aim;
     }
-    allocations.Report(state);
 }
 
 void BM_Tumble(benchmark::State& state) {

@@ -99,16 +99,79 @@ ContactTracker::~ContactTracker() = default;
 
 std::uint32_t ContactTracker::SlotOf(Collider2D* x, Collider2D* y) const {
     // Each collider lists its pairs; the shorter list is searched (a body touches a handful of others).
-    const std::vector<std::uint32_t>& xs = x->state_->pairs;
-    const std::vector<std::uint32_t>& ys = y->state_->pairs;
-    const std::vector<std::uint32_t>& list = xs.size() <= ys.size() ? xs : ys;
-    for (std::uint32_t slot : list) {
+    const physics_detail::ColliderState& sx = *x->state_;
+    const physics_detail::ColliderState& sy = *y->state_;
+    const bool fromX = sx.pairs.count <= sy.pairs.count;
+    const physics_detail::ColliderState& s = fromX ? sx : sy;
+    const Collider2D* other = fromX ? y : x;
+    for (std::uint32_t slot = s.pairs.head; slot != kNone;) {
         const Pair& p = pairs_[slot];
-        if ((p.a == x && p.b == y) || (p.a == y && p.b == x)) {
+        const int side = SideOf(p, s);
+        if ((side == 0 ? p.b : p.a) == other) {
             return slot;
         }
+        slot = p.next[side];
     }
     return kNone;
+}
+
+void ContactTracker::Append(physics_detail::ColliderState& s, std::uint32_t slot) {
+    Pair& p = pairs_[slot];
+    const int side = SideOf(p, s);
+    p.prev[side] = s.pairs.tail;
+    p.next[side] = kNone;
+    if (s.pairs.tail != kNone) {
+        Pair& last = pairs_[s.pairs.tail];
+        last.next[SideOf(last, s)] = slot;
+    } else {
+        s.pairs.head = slot;
+    }
+    s.pairs.tail = slot;
+    ++s.pairs.count;
+}
+
+void ContactTracker::PopBack(physics_detail::ColliderState& s) {
+    Pair& last = pairs_[s.pairs.tail];
+    const int side = SideOf(last, s);
+    const std::uint32_t before = last.prev[side];
+    if (before != kNone) {
+        Pair& b = pairs_[before];
+        b.next[SideOf(b, s)] = kNone;
+    } else {
+        s.pairs.head = kNone;
+    }
+    s.pairs.tail = before;
+    last.prev[side] = kNone;
+    --s.pairs.count;
+}
+
+void ContactTracker::Remove(physics_detail::ColliderState& s, std::uint32_t slot) {
+    // As a vector's swap and pop: the last entry takes the place of the one removed.
+    const std::uint32_t last = s.pairs.tail;
+    PopBack(s);
+    if (last == slot) {
+        return;
+    }
+    Pair& gone = pairs_[slot];
+    const int gs = SideOf(gone, s);
+    Pair& moved = pairs_[last];
+    const int ms = SideOf(moved, s);
+    moved.prev[ms] = gone.prev[gs];
+    moved.next[ms] = gone.next[gs];
+    if (const std::uint32_t before = moved.prev[ms]; before != kNone) {
+        Pair& b = pairs_[before];
+        b.next[SideOf(b, s)] = last;
+    } else {
+        s.pairs.head = last;
+    }
+    if (const std::uint32_t after = moved.next[ms]; after != kNone) {
+        Pair& a = pairs_[after];
+        a.prev[SideOf(a, s)] = last;
+    } else {
+        s.pairs.tail = last;
+    }
+    gone.prev[gs] = kNone;
+    gone.next[gs] = kNone;
 }
 
 std::uint32_t ContactTracker::FindOrCreate(Collider2D* x, Collider2D* y, bool trigger) {
@@ -122,6 +185,12 @@ std::uint32_t ContactTracker::FindOrCreate(Collider2D* x, Collider2D* y, bool tr
     } else {
         slot = static_cast<std::uint32_t>(pairs_.size());
         pairs_.emplace_back();
+        // The per-slot lists can then never outgrow their room between two new peaks of pairs.
+        if (free_.capacity() < pairs_.capacity()) {
+            free_.reserve(pairs_.capacity());
+            dirty_.reserve(pairs_.capacity());
+            overlapList_.reserve(pairs_.capacity());
+        }
     }
     // The collider that came into the world first is side a, so calls go out in the same order every run.
     if (y->state_->order < x->state_->order) {
@@ -137,19 +206,16 @@ std::uint32_t ContactTracker::FindOrCreate(Collider2D* x, Collider2D* y, bool tr
     p.sb = y->state_.get();
     p.live = true;
     p.trigger = trigger;
-    p.sa->pairs.push_back(slot);
-    p.sb->pairs.push_back(slot);
+    Append(*p.sa, slot);
+    Append(*p.sb, slot);
     return slot;
 }
 
 void ContactTracker::Free(std::uint32_t slot) {
     Pair& p = pairs_[slot];
-    for (physics_detail::ColliderState* s : {p.sa, p.sb}) {
-        auto it = std::find(s->pairs.begin(), s->pairs.end(), slot);
-        if (it != s->pairs.end()) {
-            *it = s->pairs.back();
-            s->pairs.pop_back();
-        }
+    if (p.live) {
+        Remove(*p.sa, slot);
+        Remove(*p.sb, slot);
     }
     p.live = false;
     p.active = false;
@@ -374,9 +440,9 @@ void ContactTracker::QueueExit(const Pair& p) {
 }
 
 void ContactTracker::EndContactsOf(Collider2D& c) {
-    std::vector<std::uint32_t>& mine = c.state_->pairs;
+    const physics_detail::PairList& mine = c.state_->pairs;
     while (!mine.empty()) {
-        const std::uint32_t slot = mine.back();
+        const std::uint32_t slot = mine.tail;
         Pair& p = pairs_[slot];
         if (p.active && p.announced) {
             QueueExit(p);

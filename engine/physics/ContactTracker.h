@@ -37,6 +37,8 @@ public:
     void DeliverQueued();
 
 private:
+    static constexpr std::uint32_t kNone = physics_detail::PairList::kEnd;
+
     struct ContactInfo {
         std::array<Vec2, 2> points{};
         int pointCount = 0;
@@ -64,6 +66,9 @@ private:
         bool dirty = false;
         bool touchedThisStep = false;
         bool firstValid = false;
+        // Links of the two colliders' pair lists: [0] for a's, [1] for b's.
+        std::array<std::uint32_t, 2> prev{kNone, kNone};
+        std::array<std::uint32_t, 2> next{kNone, kNone};
     };
 
     enum class Phase : std::uint8_t { Enter, Stay, Exit };
@@ -100,6 +105,10 @@ private:
     };
 
     std::uint32_t SlotOf(Collider2D* x, Collider2D* y) const;  // kNone if no such pair
+    static int SideOf(const Pair& p, const physics_detail::ColliderState& s) { return p.sa == &s ? 0 : 1; }
+    void Append(physics_detail::ColliderState& s, std::uint32_t slot);
+    void Remove(physics_detail::ColliderState& s, std::uint32_t slot);
+    void PopBack(physics_detail::ColliderState& s);
     std::uint32_t FindOrCreate(Collider2D* x, Collider2D* y, bool trigger);
     void Free(std::uint32_t slot);
     void MarkDirty(std::uint32_t slot);
@@ -120,8 +129,6 @@ private:
     void CurrentInfo(const Pair& p, ContactInfo& out) const;
     static bool ShapeInfo(Collider2D& a, Collider2D& b, ContactInfo& out);
     static Vec2 VelocityOf(const Collider2D& c);
-
-    static constexpr std::uint32_t kNone = ~0u;
 
     PhysicsWorld& world_;
     std::vector<Pair> pairs_;

@@ -64,6 +64,23 @@ private:
     std::uint32_t epoch_ = 0;  // 0: never filled
 };
 
+/// The contact pairs a collider is in, linked through the contact tracker's pair slots so that pairs
+/// coming and going never allocate. It behaves as a vector whose removal moves the last entry into the
+/// gap: the order in which a leaving collider's exits go out depends on it.
+struct PairList {
+    static constexpr std::uint32_t kEnd = ~0u;
+    std::uint32_t head = kEnd;
+    std::uint32_t tail = kEnd;
+    std::uint32_t count = 0;
+
+    bool empty() const { return count == 0; }
+    void clear() {
+        head = kEnd;
+        tail = kEnd;
+        count = 0;
+    }
+};
+
 /// A Box2D body and the transform it follows. Owned by its Rigidbody2D, or by the one collider it carries
 /// when no Rigidbody2D does (then a static body).
 struct BodyState {
@@ -100,16 +117,16 @@ struct ColliderState {
     BodyState* body = nullptr;
     std::unique_ptr<BodyState> ownBody;  // the static body of a collider that no Rigidbody2D carries
     std::vector<b2Fixture*> fixtures;
-    Placement2D placement;             // collider object's local xy to the body frame, at the last build
-    int layer = 0;                     // the object's layer (clamped to 0..31), at the last filter update
-    int rawLayer = 0;                  // the object's layer as it read then
-    std::uint32_t order = 0;           // when it first came into the world; later is nearer the front
-    bool pending = false;              // waits for the world to put it on its body
-    bool movedByCode = false;          // code has moved it while it was fixed or on a non-dynamic body
-    ListenerCache listeners;           // of the collider's object
-    std::vector<std::uint32_t> pairs;  // slots of the contact pairs it is in
-    std::uint32_t hearingEpoch = 0;    // `hearing` holds for this listener epoch
-    bool hearing = false;              // listeners on its object or its body's object
+    Placement2D placement;           // collider object's local xy to the body frame, at the last build
+    int layer = 0;                   // the object's layer (clamped to 0..31), at the last filter update
+    int rawLayer = 0;                // the object's layer as it read then
+    std::uint32_t order = 0;         // when it first came into the world; later is nearer the front
+    bool pending = false;            // waits for the world to put it on its body
+    bool movedByCode = false;        // code has moved it while it was fixed or on a non-dynamic body
+    ListenerCache listeners;         // of the collider's object
+    PairList pairs;                  // the contact pairs it is in
+    std::uint32_t hearingEpoch = 0;  // `hearing` holds for this listener epoch
+    bool hearing = false;            // listeners on its object or its body's object
 };
 
 inline Collider2D* ColliderOf(b2Fixture* f) {

@@ -608,7 +608,6 @@ void PhysicsWorld::Attach(Collider2D& c) {
     cs.layer = LayerIndex(cs.rawLayer);
     cs.listeners.Invalidate();  // caches from another world, or another body, count for nothing
     cs.hearingEpoch = 0;
-    cs.pairs.reserve(16);  // room for the contacts of a busy step, made once
     BuildFixtures(c);
     ApplyMass(*target);
     MarkOverlapDirty(*target);

@@ -438,3 +438,64 @@ TEST_F(ContactTest, TheBodysObjectHearsTheContactsOfTheCollidersBelowIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Regression: a collider's pairs once lived in a vector whose removal moved the last entry into the gap;
+// its exits went out from the back. The lists that replaced it must keep that order, and pair slots freed
+// by one contact and taken by the next must report the new one, never the old.
+TEST_F(ContactTest, ALeavingCollidersExitsKeepTheirOrderAcrossFreedAndReusedPairs) {
+    engine::GameObject& zone = BoxAt("zone", {0, 0, 0}, {20, 4}, true);
+    Record(zone);
+    std::vector<engine::GameObject*> balls;
+    for (int i = 0; i < 5; ++i) {
+        engine::GameObject& b =
+            BallAt("ball" + std::to_string(i), {static_cast<float>(i) * 3 - 6, 0, 0}, 0.5f);
+        Body(b).SetGravityScale(0);
+        balls.push_back(&b);
+    }
+    Steps(2);
+    // The zone's list as a vector with swap-and-pop would hold it, in the order the enters came.
+    std::vector<std::string> list;
+    for (const std::string& line : journal) {
+        ASSERT_EQ(line.rfind("zone.triggerEnter(", 0), 0u) << line;
+        list.push_back(line.substr(18, line.size() - 19));
+    }
+    ASSERT_EQ(list.size(), 5u);
+    auto removeFromList = [&list](const std::string& name) {
+        auto it = std::find(list.begin(), list.end(), name);
+        ASSERT_NE(it, list.end());
+        *it = list.back();
+        list.pop_back();
+    };
+    struct Move {
+        int ball;
+        bool enable;
+    };
+    // Out of the middle, the front and the back; then back in, taking freed slots.
+    const Move moves[] = {{2, false}, {0, false}, {4, false}, {2, true}, {0, true}};
+    for (const Move& m : moves) {
+        journal.clear();
+        const std::string name = "ball" + std::to_string(m.ball);
+        balls[static_cast<size_t>(m.ball)]->GetComponent<engine::Collider2D>()->SetEnabled(m.enable);
+        Steps(2);
+        ASSERT_EQ(journal,
+                  Journal{"zone." + std::string(m.enable ? "triggerEnter(" : "triggerExit(") + name + ")"})
+            << name;
+        if (m.enable) {
+            list.push_back(name);
+        } else {
+            removeFromList(name);
+        }
+    }
+    journal.clear();
+    zone.GetComponent<engine::Collider2D>()->SetEnabled(false);
+    Steps(1);
+    Journal expected;
+    for (size_t i = list.size(); i-- > 0;) {
+        expected.push_back("zone.triggerExit(" + list[i] + ")");
+    }
+    EXPECT_EQ(journal, expected);
+}
+
+}  // namespace
