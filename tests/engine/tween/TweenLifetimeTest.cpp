@@ -154,6 +154,29 @@ TEST_F(TweenLifetime, DestroyedTargetsEndTheirTweensQuietly) {
     EXPECT_TRUE(log.Lines().empty());
 }
 
+// Regression: the pass reaches targets through a pointer kept beside the liveness handle; an object made
+// after the target was destroyed (often in the very memory it left) must never be written.
+TEST_F(TweenLifetime, AnObjectMadeWhereADestroyedTargetWasIsLeftAlone) {
+    engine::GameObject* doomed = &engine.CreateObject("doomed");
+    int calls = 0;
+    Tweens::LocalMove(doomed->transform(), {10, 0, 0}, 1).OnComplete([&] { ++calls; });
+    Tweens::Scale(doomed->transform(), 3.0f, 1).SetDelay(0.5f).OnComplete([&] { ++calls; });
+    Frames(10);
+    engine.DestroyImmediate(*doomed);
+    std::vector<engine::GameObject*> fresh;
+    for (int i = 0; i < 8; ++i) {
+        fresh.push_back(&engine.CreateObject("fresh"));
+        fresh.back()->transform().SetLocalPosition({-1, 0, 0});
+    }
+    Frames(90);
+    for (engine::GameObject* g : fresh) {
+        EXPECT_EQ(g->transform().localPosition(), (Vec3{-1, 0, 0}));
+        EXPECT_EQ(g->transform().localScale(), (Vec3{1, 1, 1}));
+    }
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(tweens.activeCount(), 0u);
+}
+
 TEST_F(TweenLifetime, CallbackDestroyingItsTargetAtOnceIsSafe) {
     // A later tween on the same object reads its target gone within the same pass.
     engine::GameObject& victim = engine.CreateObject("victim");

@@ -131,4 +131,21 @@ TEST_F(TweenSequence, AChildBelongsToOneSequence) {
     EXPECT_FLOAT_EQ(other.duration(), 0.5f);
 }
 
+// Regression: a child's callback is taken out of the tween while it runs, and must be back for the next
+// play, or replaced by the one the callback itself set.
+TEST_F(TweenSequence, AChildsCallbackFiresEveryPlayAndMayReplaceItself) {
+    SequenceHandle seq = Tweens::Sequence();
+    TweenHandle child = Tweens::LocalMove(tr, {10, 0, 0}, 0.5f).SetEase(Ease::Linear);
+    int plays = 0;
+    child.OnComplete([&, child]() mutable {
+        journal.push_back("first@" + std::to_string(engine.time().frameCount));
+        if (++plays == 2) {
+            child.OnComplete(Note("second"));
+        }
+    });
+    seq.Append(child).SetLoops(3);
+    Frames(100);
+    EXPECT_EQ(journal, (std::vector<std::string>{"first@30", "first@60", "second@90"}));
+}
+
 }  // namespace
