@@ -19,7 +19,8 @@ public:
     static std::uint64_t ContentKey(std::string_view bytes);
     /// The file that holds `key` at `scale`.
     std::filesystem::path FileFor(std::uint64_t key, float scale) const;
-    /// The pixels stored for `key` at `scale`, when the file is there, whole, and of size `w` x `h`.
+    /// The pixels stored for `key` at `scale`, when the file is there, whole, and of size `w` x `h` (or
+    /// within a rasteriser's rounding of it: the stored size is what is returned).
     SurfacePtr Read(std::uint64_t key, float scale, int w, int h) const;
     /// Stores an ARGB8888 surface for `key` at `scale`; written beside and renamed into place, so a reader
     /// never sees half a file. False when the folder or the file cannot be written.

@@ -82,6 +82,24 @@ SDL_Surface* RasteriseBytes(const std::string& bytes, int w, int h, bool native)
     return s;
 }
 
+// Whether every pixel of an ARGB8888 surface is fully opaque (backgrounds are: blending them is wasted).
+bool Opaque(const SDL_Surface& s) {
+    if (s.format->format != SDL_PIXELFORMAT_ARGB8888) {
+        return false;
+    }
+    for (int y = 0; y < s.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch);
+        Uint32 all = 0xff000000u;
+        for (int x = 0; x < s.w; ++x) {
+            all &= row[x];
+        }
+        if ((all & 0xff000000u) != 0xff000000u) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 TextureCache::TextureCache(std::filesystem::path assetDir)
@@ -182,8 +200,7 @@ SurfacePtr TextureCache::RasteriseSvg(const std::filesystem::path& file, int nat
             surface = std::move(converted);
         }
     }
-    if (!diskDir_.empty() && surface->w == w && surface->h == h && !disk.Write(key, svgScale_, *surface) &&
-        !diskWriteWarned_) {
+    if (!diskDir_.empty() && !disk.Write(key, svgScale_, *surface) && !diskWriteWarned_) {
         diskWriteWarned_ = true;
         Log::Warning("cannot keep rasterised art in {}; it is rasterised again on every start",
                      diskDir_.string());
@@ -205,6 +222,7 @@ bool TextureCache::MakeTexture(TextureEntry& entry, SurfacePtr surface) {
     }
     entry.textureW = surface->w;
     entry.textureH = surface->h;
+    entry.opaque = Opaque(*surface);
     SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(entry.texture.get(), smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     return true;

@@ -137,6 +137,40 @@ TEST_F(TextureCacheTest, ASecondStartReadsTheRasterisedPictureFromTheDiskCache) 
     EXPECT_EQ(otherScale.rasterisedCount(), 1);
 }
 
+// Asked for 56 x 34, the rasteriser keeps the 37 x 23 proportions and gives 55 x 34: such a picture used to
+// be rasterised again on every start (a full-screen background cost a fifth of a second each time).
+TEST_F(TextureCacheTest, APictureTheRasteriserRoundsDifferentlyIsStillKeptOnDisk) {
+    std::ofstream(assets_.dir() / "Art/odd.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="37" height="23"><rect width="37" height="23" fill="#f00"/></svg>)";
+    TextureCache first = NextStart(1.5f);
+    SDL_Texture* made = first.Texture(*first.Get("Art/odd"));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(first.rasterisedCount(), 1);
+    int w = 0;
+    int h = 0;
+    SDL_QueryTexture(made, nullptr, nullptr, &w, &h);
+
+    TextureCache second = NextStart(1.5f);
+    SDL_Texture* read = second.Texture(*second.Get("Art/odd"));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(second.rasterisedCount(), 0);
+    EXPECT_EQ(second.diskHitCount(), 1);
+    int rw = 0;
+    int rh = 0;
+    SDL_QueryTexture(read, nullptr, nullptr, &rw, &rh);
+    EXPECT_EQ(rw, w);
+    EXPECT_EQ(rh, h);
+    // A file of some other size is not taken for it.
+    const RasterDiskCache disk(diskDir());
+    std::string bytes;
+    {
+        std::ifstream in(assets_.dir() / "Art/odd.svg", std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    EXPECT_NE(disk.Read(RasterDiskCache::ContentKey(bytes), 1.5f, w, h), nullptr);
+    EXPECT_EQ(disk.Read(RasterDiskCache::ContentKey(bytes), 1.5f, w * 2, h), nullptr);
+}
+
 TEST_F(TextureCacheTest, DiskCachedPixelsAreTheRasterisedPixels) {
     std::string bytes;
     {
