@@ -73,7 +73,7 @@ struct SceneCase {
 const SceneCase kScenes[] = {
     {"游戏入口", 20},  {"关卡选择", 20},   {"食物健康", 30}, {"刷牙游戏", 30},
     {"色块游戏", 30},  {"牙医游戏", 30},   {"牙齿美容", 30}, {"投篮游戏", 20},
-    {"ShotGame", 20},  {"忍者小游戏", 20}, {kLoading, 0.2, 80},
+    {"ShotGame", 20},  {"忍者小游戏", 20}, {kLoading, 0.8, 40},
 };
 
 /// The run's statics as a new process has them.

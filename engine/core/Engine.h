@@ -145,6 +145,19 @@ public:
         }
         return nullptr;
     }
+    /// Calls `fn(T*)` for each component FindObjectsOfType would list, in the same order, until `fn`
+    /// returns true; allocates nothing, so per-frame lookups can use it.
+    template <class T, class Fn>
+    T* FirstObjectOfType(Fn&& fn) const {
+        for (Component* c : components_) {
+            if (c != nullptr && c->enabled_ && c->owner_->activeInHierarchy() && !c->IsDestroying()) {
+                if (auto* t = dynamic_cast<T*>(c); t != nullptr && fn(t)) {
+                    return t;
+                }
+            }
+        }
+        return nullptr;
+    }
     template <class T>
     std::vector<T*> FindObjectsOfType() const {
         std::vector<T*> out;

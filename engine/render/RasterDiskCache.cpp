@@ -31,6 +31,11 @@ std::uint32_t ScaleMilli(float scale) {
     return static_cast<std::uint32_t>(std::lround(scale * 1000.0f));
 }
 
+bool NearSize(std::uint32_t stored, int asked) {
+    const long d = static_cast<long>(stored) - asked;
+    return d >= -RasterDiskCache::kSizeSlack && d <= RasterDiskCache::kSizeSlack;
+}
+
 // Word-at-a-time, so that checking a full-screen picture costs little next to reading it.
 std::uint64_t Checksum(const unsigned char* data, size_t size) {
     std::uint64_t h = 0x9E3779B97F4A7C15ull ^ size;
@@ -76,10 +81,11 @@ SurfacePtr RasterDiskCache::Read(std::uint64_t key, float scale, int w, int h) c
     }
     Header head{};
     if (std::fread(&head, sizeof head, 1, f.get()) != 1 || head.magic != kMagic || head.key != key ||
-        head.scaleMilli != ScaleMilli(scale) || head.w != static_cast<std::uint32_t>(w) ||
-        head.h != static_cast<std::uint32_t>(h)) {
+        head.scaleMilli != ScaleMilli(scale) || !NearSize(head.w, w) || !NearSize(head.h, h)) {
         return nullptr;
     }
+    w = static_cast<int>(head.w);
+    h = static_cast<int>(head.h);
     SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!s) {
         return nullptr;

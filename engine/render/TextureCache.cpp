@@ -9,6 +9,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -182,7 +183,10 @@ SurfacePtr TextureCache::RasteriseSvg(const std::filesystem::path& file, int nat
             surface = std::move(converted);
         }
     }
-    if (!diskDir_.empty() && surface->w == w && surface->h == h && !disk.Write(key, svgScale_, *surface) &&
+    // Kept when it is the picture asked for, though the rasteriser may round its size up by a pixel.
+    const bool asked = std::abs(surface->w - w) <= RasterDiskCache::kSizeSlack &&
+                       std::abs(surface->h - h) <= RasterDiskCache::kSizeSlack;
+    if (!diskDir_.empty() && asked && !disk.Write(key, svgScale_, *surface) &&
         !diskWriteWarned_) {
         diskWriteWarned_ = true;
         Log::Warning("cannot keep rasterised art in {}; it is rasterised again on every start",

@@ -137,6 +137,26 @@ TEST_F(TextureCacheTest, ASecondStartReadsTheRasterisedPictureFromTheDiskCache) 
     EXPECT_EQ(otherScale.rasterisedCount(), 1);
 }
 
+TEST_F(TextureCacheTest, APictureTheRasteriserSizesAPixelOverIsStillServedFromTheDiskCache) {
+    // 100 x 104 at 1.08 is asked for as 108 x 112; the rasteriser rounds the height up to 113.
+    std::ofstream(assets_.dir() / "Art/letter.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="104"><rect width="100" height="104" fill="#f00"/></svg>)";
+    TextureCache first = NextStart(1.08f);
+    const engine::TextureEntry* made = first.Get("Art/letter");
+    ASSERT_NE(made, nullptr);
+    ASSERT_NE(first.Texture(*made), nullptr);
+    EXPECT_EQ(first.rasterisedCount(), 1);
+
+    TextureCache second = NextStart(1.08f);
+    const engine::TextureEntry* read = second.Get("Art/letter");
+    ASSERT_NE(read, nullptr);
+    ASSERT_NE(second.Texture(*read), nullptr);
+    EXPECT_EQ(second.rasterisedCount(), 0);
+    EXPECT_EQ(second.diskHitCount(), 1);
+    EXPECT_EQ(read->textureW, made->textureW);
+    EXPECT_EQ(read->textureH, made->textureH);
+}
+
 TEST_F(TextureCacheTest, DiskCachedPixelsAreTheRasterisedPixels) {
     std::string bytes;
     {
