@@ -19,8 +19,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -71,9 +71,9 @@ struct SceneCase {
 // Every scene a player reaches. The loading screen is measured on its way to level selection, its steady
 // frames while it waits to let the level in.
 const SceneCase kScenes[] = {
-    {"游戏入口", 20},  {"关卡选择", 20},   {"食物健康", 30}, {"刷牙游戏", 30},
-    {"色块游戏", 30},  {"牙医游戏", 30},   {"牙齿美容", 30}, {"投篮游戏", 20},
-    {"ShotGame", 20},  {"忍者小游戏", 20}, {kLoading, 0.8, 40},
+    {"游戏入口", 20}, {"关卡选择", 20},   {"食物健康", 30},    {"刷牙游戏", 30},
+    {"色块游戏", 30}, {"牙医游戏", 30},   {"牙齿美容", 30},    {"投篮游戏", 20},
+    {"ShotGame", 20}, {"忍者小游戏", 20}, {kLoading, 0.8, 40},
 };
 
 /// The run's statics as a new process has them.
@@ -291,6 +291,7 @@ void BM_Scene(benchmark::State& state, const SceneCase& c, int index) {
     state.counters["steady_ms"] = f.steadyMs;
 }
 
+/// One line per scene, then the worst ones; the file reporter (--benchmark_out) keeps every counter.
 class WorstReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -299,11 +300,20 @@ public:
                 continue;
             }
             const std::string name = run.run_name.function_name;
+            auto value = [&run](const char* counter) {
+                const auto it = run.counters.find(counter);
+                return it != run.counters.end() ? it->second.value : 0.0;
+            };
+            std::printf(
+                "%-24s first frame %7.2f ms warm %7.2f ms cold (built in %6.2f ms); steady %6.2f ms, "
+                "%.2f allocations a frame (%d of the frames, at most %.0f)\n",
+                name.c_str(), value("first_warm_ms"), value("first_cold_ms"), value("build_ms"),
+                value("steady_ms"), value("allocs/frame"), static_cast<int>(value("allocating_frames")),
+                value("max_allocs/frame"));
             Take(run, "first_warm_ms", name, worstWarm, worstWarmScene);
             Take(run, "first_cold_ms", name, worstCold, worstColdScene);
             Take(run, "allocs/frame", name, worstAllocs, worstAllocsScene);
         }
-        ConsoleReporter::ReportRuns(runs);
     }
     double worstWarm = -1, worstCold = -1, worstAllocs = -1;
     std::string worstWarmScene, worstColdScene, worstAllocsScene;
@@ -339,8 +349,8 @@ int main(int argc, char** argv) {
     WorstReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (reporter.worstWarm >= 0) {
-        std::printf("worst first frame, warm art cache: %.2f ms (%s; aim: at most 16 ms)\n", reporter.worstWarm,
-                    reporter.worstWarmScene.c_str());
+        std::printf("worst first frame, warm art cache: %.2f ms (%s; aim: at most 16 ms)\n",
+                    reporter.worstWarm, reporter.worstWarmScene.c_str());
         std::printf("worst first frame, cold art cache: %.2f ms (%s)\n", reporter.worstCold,
                     reporter.worstColdScene.c_str());
         std::printf("worst steady frame allocations: %.2f per frame (%s; aim: 0)\n", reporter.worstAllocs,

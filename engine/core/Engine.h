@@ -106,6 +106,8 @@ public:
     /// Loads in the background; see AsyncLoad. nullptr for an unknown scene.
     std::shared_ptr<AsyncLoad> LoadSceneAsync(std::string_view name);
     void ReloadActiveScene() { LoadScene(activeSceneName()); }
+    /// The scene the first pending background load brings in; empty when none is pending.
+    std::string_view backgroundLoadScene() const;
     /// Builds a scene right now (tests and the first scene of a run).
     void LoadSceneNow(std::string_view name);
     Scene* activeScene() const { return active_.get(); }

@@ -473,6 +473,7 @@ void Renderer::Render(Engine& engine) {
     stats_.textureSwitches = 0;
     recorded_.clear();
     lastTexture_ = nullptr;
+    prefetch_.BeforeDraw(engine_, textures_);
     Clear();
 
     // Everything that draws, in hierarchy order; the camera is found on the way.
@@ -521,6 +522,7 @@ void Renderer::Render(Engine& engine) {
     }
 
     Overlays(engine_).DrawAll(*context_);
+    prefetch_.AfterDraw(engine_, textures_);
     ++stats_.framesDrawn;
     stats_.textRasterised = text_.rasterisedCount();
 }

@@ -9,9 +9,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -123,7 +123,11 @@ const TextureEntry* TextureCache::Get(std::string_view path) {
         it = entries_.emplace(std::string(path), Load(path)).first;
     }
     const TextureEntry& e = it->second;
-    return e.texture || !e.pendingSvg.empty() ? &e : nullptr;
+    const bool found = e.texture || !e.pendingSvg.empty();
+    if (used_ != nullptr && found && used_->find(path) == used_->end()) {
+        used_->emplace(path);
+    }
+    return found ? &e : nullptr;
 }
 
 SDL_Texture* TextureCache::Texture(const TextureEntry& entry) {
@@ -186,8 +190,7 @@ SurfacePtr TextureCache::RasteriseSvg(const std::filesystem::path& file, int nat
     // Kept when it is the picture asked for, though the rasteriser may round its size up by a pixel.
     const bool asked = std::abs(surface->w - w) <= RasterDiskCache::kSizeSlack &&
                        std::abs(surface->h - h) <= RasterDiskCache::kSizeSlack;
-    if (!diskDir_.empty() && asked && !disk.Write(key, svgScale_, *surface) &&
-        !diskWriteWarned_) {
+    if (!diskDir_.empty() && asked && !disk.Write(key, svgScale_, *surface) && !diskWriteWarned_) {
         diskWriteWarned_ = true;
         Log::Warning("cannot keep rasterised art in {}; it is rasterised again on every start",
                      diskDir_.string());

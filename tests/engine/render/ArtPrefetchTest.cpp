@@ -1,0 +1,38 @@
+#include "engine/render/ArtPrefetch.h"
+#include "tests/engine/render/RenderTestSupport.h"
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::ArtPrefetch;
+using Paths = std::vector<std::string>;
+
+TEST(ArtPrefetchTest, AListIsKeptPerSceneAndScale) {
+    TempAssets assets;
+    const fs::path dir = assets.dir() / "cache";
+    ASSERT_TRUE(ArtPrefetch::WriteList(dir, "食物健康", 1.08f, {"Sprite/A", "Sprite/B"}));
+    EXPECT_EQ(ArtPrefetch::ReadList(dir, "食物健康", 1.08f), (Paths{"Sprite/A", "Sprite/B"}));
+    EXPECT_TRUE(ArtPrefetch::ReadList(dir, "食物健康", 2.34f).empty());
+    EXPECT_TRUE(ArtPrefetch::ReadList(dir, "刷牙游戏", 1.08f).empty());
+    EXPECT_TRUE(ArtPrefetch::ReadList({}, "食物健康", 1.08f).empty());
+}
+
+TEST(ArtPrefetchTest, AListFileNeverLeadsOutOfTheAssetFolder) {
+    TempAssets assets;
+    const fs::path dir = assets.dir() / "cache";
+    ASSERT_TRUE(ArtPrefetch::WriteList(dir, "S", 1, {"Sprite/A"}));
+    fs::path file;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        file = entry.path();
+    }
+    ASSERT_FALSE(file.empty());
+    std::ofstream(file, std::ios::app) << "../../etc/passwd\n/etc/passwd\nSprite/../../x\n\nSprite/B\n";
+    EXPECT_EQ(ArtPrefetch::ReadList(dir, "S", 1), (Paths{"Sprite/A", "Sprite/B"}));
+    std::ofstream(file, std::ios::trunc) << "not a list\nSprite/A\n";  // another format: nothing
+    EXPECT_TRUE(ArtPrefetch::ReadList(dir, "S", 1).empty());
+}
+
+}  // namespace
