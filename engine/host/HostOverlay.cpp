@@ -193,6 +193,7 @@ VideoOverlay& VideoOverlay::Show(Engine& engine, double seconds, VideoTip tip) {
     GameObject& root = MakeRoot(engine, kName, kSortOrder + 10, kPanel);
     auto& video = root.AddComponent<VideoOverlay>();
     video.remaining_ = std::max(0.0, seconds);
+    video.length_ = video.remaining_;
     video.english_ = tip.english;
     const bool en = tip.english;
     video.AddTitle(en ? "Tooth-care tip" : "护牙小贴士");
@@ -200,6 +201,19 @@ VideoOverlay& VideoOverlay::Show(Engine& engine, double seconds, VideoTip tip) {
                      {340, 300});
     video.AddLabel("Tip", std::move(tip.text), {170, 90}, {560, 230}, kBodySize);
     video.status_ = &video.AddLabel("Status", "", {170, -50}, {560, 70}, kBodySize);
+    // The bar fills where the collect button will show, so the board is not half empty while the tip plays.
+    RectTransform& track = CreateUIChild(video.panel(), "Progress");
+    track.SetSizeDelta({640, 64});
+    track.SetAnchoredPosition({0, -210});
+    track.gameObject().AddComponent<Image>(Sprite{"Sprite/Host/进度槽"}).raycastTarget = false;
+    RectTransform& fill = CreateUIChild(track.gameObject(), "Fill");
+    fill.SetSizeDelta({600, 24});
+    fill.SetAnchoredPosition({0, 3});
+    auto& fillImage = fill.gameObject().AddComponent<Image>(Sprite{"Sprite/Host/进度"});
+    fillImage.raycastTarget = false;
+    fillImage.fill = ImageFill::Horizontal;
+    video.progress_ = &track.gameObject();
+    video.progressFill_ = &fillImage;
     video.AddCloseButton([&video] { video.Close(); });
     GameObject& finish = video.AddButton(
         "Finish", en ? "Got it!" : "知道啦！", {0, -210}, kBigButton, kBodySize,
@@ -237,9 +251,19 @@ void VideoOverlay::Update() {
     }
 }
 
+float VideoOverlay::played() const {
+    return length_ > 0 ? static_cast<float>(1 - remaining_ / length_) : 1.0f;
+}
+
 void VideoOverlay::Refresh() {
     if (GameObject* finish = finish_.Get()) {
         finish->SetActive(remaining_ <= 0);
+    }
+    if (GameObject* progress = progress_.Get()) {
+        progress->SetActive(remaining_ > 0);
+    }
+    if (Image* fill = progressFill_.Get()) {
+        fill->fillAmount = played();
     }
     if (Text* status = status_.Get()) {
         const int left = static_cast<int>(std::ceil(remaining_));

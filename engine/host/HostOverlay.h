@@ -21,6 +21,7 @@ namespace engine {
 
 class Button;
 class Engine;
+class Image;
 class Text;
 
 /// Base of the overlays: closing, and the labels and buttons of the panel.
@@ -107,16 +108,21 @@ public:
     /// The reward was collected.
     bool rewarded() const { return rewarded_; }
     double remaining() const { return remaining_; }
+    /// How much of the tip has played, 0..1, as the progress bar shows it.
+    float played() const;
 
 protected:
     void Update() override;
 
 private:
     void Refresh();
+    double length_ = 0;
     double remaining_ = 0;
     bool rewarded_ = false;
     bool english_ = false;
     Weak<GameObject> finish_;
+    Weak<GameObject> progress_;
+    Weak<Image> progressFill_;
     Weak<Text> status_;
 };
 

@@ -79,8 +79,20 @@ def lock(reg):
     reg.add(*s.save(F + "家长"), "parental gate: a padlock with a heart, beside the prompt")
 
 
+def progress(reg):
+    """The tip video's progress: a rounded track and the fill that grows across it while the tip plays."""
+    s = Svg(640, 64)
+    shadowed_rect(s, 6, 6, 628, 44, 22, WHITE, SKY, None, drop=8)
+    reg.add(*s.save(F + "进度槽"), "tip video: the track of the progress bar under the tip")
+    s = Svg(600, 24)
+    s.rect(0, 0, 600, 24, rx=12, fill=GRASS)
+    s.rect(12, 4, 576, 6, rx=3, fill=GRASS_LIGHT)
+    reg.add(*s.save(F + "进度"), "tip video: the fill of the progress bar, shown from the left as the tip plays")
+
+
 def build(reg):
     tab(reg)
+    progress(reg)
     long_button(reg, "领取", GRASS, GRASS_DARK, GRASS_LIGHT, "rewarded video: the big green button that collects the reward")
     close(reg)
     digit_key(reg)

@@ -287,9 +287,19 @@ TEST_F(DesktopHostTest, AVideoWatchedToItsEndEarnsTheReward) {
     ASSERT_TRUE(host->videoShown());
     EXPECT_EQ(engine.Find("HostVideo/Panel/Finish"), nullptr);
     EXPECT_FALSE(Tap("HostVideo/Panel/Finish"));
-    Frames(60 * 5 + 1);
+    Frames(60);
+    // The progress bar stands where the collect button will be and fills as the tip plays.
+    engine::GameObject* bar = engine.Find("HostVideo/Panel/Progress");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->activeSelf());
+    const float early = host->videoOverlay()->played();
+    EXPECT_GT(early, 0.0f);
+    EXPECT_LT(early, 0.5f);
+    Frames(60 * 4 + 1);
     ASSERT_TRUE(host->videoShown());
     EXPECT_TRUE(host->videoOverlay()->finishShown());
+    EXPECT_FLOAT_EQ(host->videoOverlay()->played(), 1.0f);
+    EXPECT_FALSE(bar->activeSelf()) << "the bar makes way for the collect button";
     ASSERT_TRUE(Tap("HostVideo/Panel/Finish"));
     EXPECT_FALSE(host->videoShown());
     Frames(1);
