@@ -1,13 +1,16 @@
 #include "engine/render/ArtPrefetch.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
 
+namespace fs = std::filesystem;
 using engine::ArtPrefetch;
+using rendertest::TempAssets;
 using Paths = std::vector<std::string>;
 
 TEST(ArtPrefetchTest, AListIsKeptPerSceneAndScale) {
