@@ -130,7 +130,9 @@ void ArtPrefetch::AfterDraw(Engine& engine, TextureCache& textures) {
     textures.NoteUsedPaths(nullptr);
     const auto start = std::chrono::steady_clock::now();
     while (!ahead_.empty()) {
-        if (const TextureEntry* e = textures.Get(ahead_.back())) {
+        // A list written before an asset went away names it no more as missing: only drawing does.
+        const TextureEntry* e = textures.Exists(ahead_.back()) ? textures.Get(ahead_.back()) : nullptr;
+        if (e != nullptr) {
             textures.Texture(*e);
         }
         ahead_.pop_back();

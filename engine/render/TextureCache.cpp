@@ -130,6 +130,19 @@ const TextureEntry* TextureCache::Get(std::string_view path) {
     return found ? &e : nullptr;
 }
 
+bool TextureCache::Exists(std::string_view path) const {
+    if (entries_.find(path) != entries_.end()) {
+        return true;
+    }
+    if (!IsSafeResourcePath(path)) {
+        return false;
+    }
+    std::error_code ec;
+    const std::string base(path);
+    return std::filesystem::is_regular_file(assetDir_ / (base + ".svg"), ec) ||
+           std::filesystem::is_regular_file(assetDir_ / (base + ".png"), ec);
+}
+
 SDL_Texture* TextureCache::Texture(const TextureEntry& entry) {
     if (entry.texture || entry.pendingSvg.empty()) {
         return entry.texture.get();

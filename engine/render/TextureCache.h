@@ -55,6 +55,8 @@ public:
     /// The entry behind `path`, with its native size, found on first use; nullptr when it is missing.
     /// Its texture may not be made yet: draw through `Texture`.
     const TextureEntry* Get(std::string_view path);
+    /// Whether `path` names a picture of the asset folder; nothing is loaded, logged or listed as missing.
+    bool Exists(std::string_view path) const;
     /// The SDL texture of an entry from `Get`, rasterising it now if it was not yet; nullptr when the
     /// picture cannot be read after all (logged once, and listed as missing).
     SDL_Texture* Texture(const TextureEntry& entry);
