@@ -13,6 +13,7 @@ namespace engine::test {
 inline void WriteWav(const std::filesystem::path& file, std::uint32_t samples, std::uint32_t rate = 8000) {
     std::filesystem::create_directories(file.parent_path());
     std::vector<std::uint8_t> bytes;
+    bytes.reserve(44 + samples);
     auto put32 = [&bytes](std::uint32_t v) {
         for (int i = 0; i < 4; ++i) {
             bytes.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
