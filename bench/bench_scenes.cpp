@@ -232,6 +232,9 @@ double FirstFrameMs(const SceneCase& c, const fs::path& cache, double* buildMs,
     }
     if (keep != nullptr) {
         *keep = std::move(run);
+    } else {
+        // As a player's visit does: long enough for the renderer to note the art the scene showed.
+        run->Seconds(3);
     }
     return first * 1e3;
 }
