@@ -1,6 +1,7 @@
 #include "engine/app/App.h"
 #include "engine/app/SystemLocale.h"
 
+#include "engine/app/FrameTimes.h"
 #include "engine/app/InputRecorder.h"
 #include "engine/app/ScenarioRunner.h"
 #include "engine/app/Subsystems.h"
@@ -302,12 +303,13 @@ int App::Run() {
                                                   : LLONG_MAX;
     const double frameSeconds = ScenarioRunner::kFrameSeconds;
     const bool fixedFrames = headless || runner != nullptr;
-    Uint64 frequency = 0;
-    Uint64 last = 0;
-    if (window) {
-        frequency = SDL_GetPerformanceFrequency();
-        last = SDL_GetPerformanceCounter();
+    std::optional<FrameTimes> frameTimes;
+    if (options_.frameStatsAfter) {
+        frameTimes.emplace(static_cast<std::size_t>(*options_.frameStatsAfter));
+        renderer.SetDrawEveryFrame(true);
     }
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter();
     while (ran < limit && !quit_) {
         if (window) {
             window->PollEvents(handlers);
@@ -325,14 +327,11 @@ int App::Run() {
             takeShot();  // --at-frame 0, once the scenario has built its first scene
         }
         double dt = frameSeconds;
-        Uint64 frameStart = 0;
-        if (window) {
-            frameStart = SDL_GetPerformanceCounter();
-            if (!fixedFrames) {
-                dt = static_cast<double>(frameStart - last) / static_cast<double>(frequency);
-            }
-            last = frameStart;
+        const Uint64 frameStart = SDL_GetPerformanceCounter();
+        if (window && !fixedFrames) {
+            dt = static_cast<double>(frameStart - last) / static_cast<double>(frequency);
         }
+        last = frameStart;
         engine.Step(dt);
         ++ran;
         if (recorder) {
@@ -343,12 +342,15 @@ int App::Run() {
         }
         if (window) {
             window->Present();
-            // Vsync may be off or faster than 60 Hz; the game is made for 60 frames a second.
-            double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
-                           static_cast<double>(frequency);
-            if (spent < frameSeconds) {
-                SDL_Delay(static_cast<Uint32>((frameSeconds - spent) * 1000.0));
-            }
+        }
+        const double spent =
+            static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / static_cast<double>(frequency);
+        if (frameTimes) {
+            frameTimes->Add(spent, renderer.stats().drawCalls, renderer.stats().scaledCopies);
+        }
+        // Vsync may be off or faster than 60 Hz; the game is made for 60 frames a second.
+        if (window && spent < frameSeconds) {
+            SDL_Delay(static_cast<Uint32>((frameSeconds - spent) * 1000.0));
         }
     }
 
@@ -376,6 +378,12 @@ int App::Run() {
     }
     if (recorder) {
         recorder->Save(options_.recordFile);
+    }
+    if (frameTimes) {
+        int ow = 0;
+        int oh = 0;
+        SDL_GetRendererOutputSize(renderer.sdlRenderer(), &ow, &oh);
+        Log::Info("{}, drawn at {}x{}", frameTimes->Describe(), ow, oh);
     }
     Log::Info("run ended after {} frames", ran);
     return exitCode;

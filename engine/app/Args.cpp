@@ -118,6 +118,9 @@ const std::vector<Flag>& Flags() {
          Count(&RunOptions::screenshotFrame)},
         {"--renderer", "software|auto", "draw the window in software, or as SDL chooses (default: auto)",
          SetRenderer},
+        {"--frame-stats", "N",
+         "log how long the frames after frame N took (median, 95th) at the end; headless runs draw them all",
+         Count(&RunOptions::frameStatsAfter)},
     };
     return flags;
 }

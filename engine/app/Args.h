@@ -40,6 +40,9 @@ struct RunOptions {
     std::filesystem::path screenshot;
     std::optional<long long> screenshotFrame;
     RendererKind renderer = RendererKind::Auto;
+    /// Log how long the frames after this many took (median, 95th) at the end of the run; headless runs
+    /// then draw every frame.
+    std::optional<long long> frameStatsAfter;
 };
 
 struct ParsedArgs {

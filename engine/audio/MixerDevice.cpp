@@ -1,5 +1,7 @@
 #include "engine/audio/MixerDevice.h"
 
+#include "engine/audio/OggLength.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -64,6 +66,11 @@ MixerDevice::~MixerDevice() {
 // The files are opened and closed here, not by SDL_mixer: some of its failure paths leave them open.
 
 double MixerDevice::Duration(const std::string& file) const {
+    if (file.ends_with(".ogg")) {
+        if (const double seconds = OggVorbisSeconds(file); seconds >= 0) {
+            return seconds;
+        }
+    }
     RwPtr rw(SDL_RWFromFile(file.c_str(), "rb"));
     if (!rw) {
         return -1;

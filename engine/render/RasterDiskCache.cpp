@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <system_error>
@@ -31,11 +32,6 @@ std::uint32_t ScaleMilli(float scale) {
     return static_cast<std::uint32_t>(std::lround(scale * 1000.0f));
 }
 
-bool NearSize(std::uint32_t stored, int asked) {
-    const long d = static_cast<long>(stored) - asked;
-    return d >= -RasterDiskCache::kSizeSlack && d <= RasterDiskCache::kSizeSlack;
-}
-
 // Word-at-a-time, so that checking a full-screen picture costs little next to reading it.
 std::uint64_t Checksum(const unsigned char* data, size_t size) {
     std::uint64_t h = 0x9E3779B97F4A7C15ull ^ size;
@@ -50,6 +46,14 @@ std::uint64_t Checksum(const unsigned char* data, size_t size) {
         h = (h ^ data[i]) * 0x100000001B3ull;
     }
     return h;
+}
+
+// A rasteriser that keeps a picture's proportions rounds one side to its own liking: a 1920 x 1080 picture
+// asked for at 2074 x 1166 comes out 2073 x 1166. Such a side is the same picture; a side much further off
+// is another size's file.
+bool NearSize(std::uint32_t stored, int asked) {
+    const long diff = static_cast<long>(stored) - asked;
+    return stored > 0 && std::labs(diff) <= 2 + asked / 50;
 }
 
 struct FileCloser {
@@ -84,14 +88,14 @@ SurfacePtr RasterDiskCache::Read(std::uint64_t key, float scale, int w, int h) c
         head.scaleMilli != ScaleMilli(scale) || !NearSize(head.w, w) || !NearSize(head.h, h)) {
         return nullptr;
     }
-    w = static_cast<int>(head.w);
-    h = static_cast<int>(head.h);
-    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    const int sw = static_cast<int>(head.w);
+    const int sh = static_cast<int>(head.h);
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, sw, sh, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!s) {
         return nullptr;
     }
-    const size_t bytes = static_cast<size_t>(w) * 4 * static_cast<size_t>(h);
-    if (static_cast<size_t>(s->pitch) != static_cast<size_t>(w) * 4) {
+    const size_t bytes = static_cast<size_t>(sw) * 4 * static_cast<size_t>(sh);
+    if (static_cast<size_t>(s->pitch) != static_cast<size_t>(sw) * 4) {
         return nullptr;  // SDL packs 32-bit rows; anything else is not worth a second path
     }
     auto* pixels = static_cast<unsigned char*>(s->pixels);

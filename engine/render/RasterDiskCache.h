@@ -19,11 +19,8 @@ public:
     static std::uint64_t ContentKey(std::string_view bytes);
     /// The file that holds `key` at `scale`.
     std::filesystem::path FileFor(std::uint64_t key, float scale) const;
-    /// How far, in pixels, the rasteriser's size may be from the size asked for: it rounds a scaled size
-    /// up where the caller rounds to the nearest.
-    static constexpr int kSizeSlack = 1;
     /// The pixels stored for `key` at `scale`, when the file is there, whole, and of size `w` x `h` (or
-    /// within `kSizeSlack` of it: the stored size is what the rasteriser gave).
+    /// within a rasteriser's rounding of it: the stored size is what is returned).
     SurfacePtr Read(std::uint64_t key, float scale, int w, int h) const;
     /// Stores an ARGB8888 surface for `key` at `scale`; written beside and renamed into place, so a reader
     /// never sees half a file. False when the folder or the file cannot be written.

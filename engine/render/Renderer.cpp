@@ -7,6 +7,7 @@
 #include "engine/render/PaintLayer.h"
 #include "engine/render/PaintLayerView.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/PngWriter.h"
 #include "engine/render/SpriteRenderer.h"
 
 #include <SDL.h>
@@ -420,15 +421,19 @@ void Renderer::PrepareTarget() {
         targetW_ = sw;
         targetH_ = sh;
         FollowOrientation();
-        if (SvgScaleFor(sh) != textures_.svgScale()) {
-            textures_.Clear();  // rasterised again for the new pixels per unit
-            textures_.SetSvgScale(SvgScaleFor(sh));
-        }
     }
     int ow = 0;
     int oh = 0;
     SDL_GetRendererOutputSize(sdl_.get(), &ow, &oh);
     letterbox_ = Letterbox::Fit(ow, oh, sw, sh);
+    // Art is rasterised for the window's pixels, not the screen's: a portrait screen letterboxed into a
+    // landscape window shows at about half size, and drawing pictures made for the full size there would
+    // scale every copy down (in software, many times a one-to-one copy).
+    const float scale = SvgScaleFor(static_cast<int>(std::lround(letterbox_.h)));
+    if (scale != textures_.svgScale()) {
+        textures_.Clear();  // rasterised again for the new pixels per unit
+        textures_.SetSvgScale(scale);
+    }
 }
 
 void Renderer::Clear() {
@@ -471,6 +476,7 @@ void Renderer::Render(Engine& engine) {
     stats_.particles = 0;
     stats_.drawCalls = 0;
     stats_.textureSwitches = 0;
+    stats_.scaledCopies = 0;
     recorded_.clear();
     lastTexture_ = nullptr;
     prefetch_.BeforeDraw(engine_, textures_);
@@ -713,8 +719,9 @@ void Renderer::DrawItems(const View& view) {
             }
             continue;
         }
-        Copy(textures_.Texture(*it.texture), SDL_Rect{it.srcX, it.srcY, it.srcW, it.srcH}, out, centre,
-             p.angle, p.flipH, p.flipV, it.tint);
+        SDL_Texture* texture = textures_.Texture(*it.texture);
+        Copy(texture, SDL_Rect{it.srcX, it.srcY, it.srcW, it.srcH}, out, centre, p.angle, p.flipH, p.flipV,
+             it.tint, it.texture->opaque);
         ++stats_.sprites;
     }
 }
@@ -750,7 +757,7 @@ void Renderer::DrawParticles(const ParticleSystem& ps, const View& view) {
 }
 
 void Renderer::Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, const SDL_FPoint& centre,
-                    float angle, bool flipH, bool flipV, Color tint) {
+                    float angle, bool flipH, bool flipV, Color tint, bool opaque) {
     const Uint8 r = ToByte(tint.r);
     const Uint8 g = ToByte(tint.g);
     const Uint8 b = ToByte(tint.b);
@@ -760,6 +767,7 @@ void Renderer::Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& 
     }
     SDL_SetTextureColorMod(texture, r, g, b);
     SDL_SetTextureAlphaMod(texture, a);
+    SDL_SetTextureBlendMode(texture, opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const int flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
     SDL_FRect at = dst;
     if (!smooth_) {
@@ -771,6 +779,17 @@ void Renderer::Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& 
         if (at.w <= 0 || at.h <= 0) {
             return;
         }
+        // A picture rasterised at its drawn size still lands a pixel wider or narrower now and then, as
+        // its edges round; drawn a pixel off one to one it costs a scaled blit (many times a plain one),
+        // so such a copy is drawn at the texture's own size, about the same centre.
+        const auto near = [](float drawn, int own) {
+            return std::fabs(drawn - static_cast<float>(own)) <= 1.0f + static_cast<float>(own) / 1000.0f;
+        };
+        if (angle == 0 && near(at.w, src.w) && near(at.h, src.h)) {
+            const float w = static_cast<float>(src.w);
+            const float h = static_cast<float>(src.h);
+            at = {std::round(dst.x + (dst.w - w) * 0.5f), std::round(dst.y + (dst.h - h) * 0.5f), w, h};
+        }
     }
     if (angle == 0 && flip == 0) {
         SDL_RenderCopyF(sdl_.get(), texture, &src, &at);
@@ -779,6 +798,9 @@ void Renderer::Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& 
                           static_cast<SDL_RendererFlip>(flip));
     }
     ++stats_.drawCalls;
+    if (angle != 0 || static_cast<float>(src.w) != at.w || static_cast<float>(src.h) != at.h) {
+        ++stats_.scaledCopies;
+    }
     if (texture != lastTexture_) {
         ++stats_.textureSwitches;
         lastTexture_ = texture;
@@ -891,8 +913,8 @@ bool Renderer::SaveScreenshot(const std::filesystem::path& png, std::string* err
         }
         out = shot.get();
     }
-    if (IMG_SavePNG(out, png.string().c_str()) != 0) {
-        return fail(IMG_GetError());
+    if (std::string why; !WritePng(*out, png, &why)) {
+        return fail(std::move(why));
     }
     Log::Info("screenshot: {}", png.string());
     return true;

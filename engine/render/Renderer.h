@@ -151,6 +151,7 @@ public:
         int particles = 0;             // particles drawn in the last frame
         int drawCalls = 0;             // texture copies and fills in the last frame
         int textureSwitches = 0;       // copies whose texture differs from the copy before
+        int scaledCopies = 0;          // copies not drawn one to one: scaled or turned (slow in software)
         long long textRasterised = 0;  // texts rasterised since creation (text cache misses)
     };
     const FrameStats& stats() const { return stats_; }
@@ -212,8 +213,9 @@ private:
     void DrawItems(const View& view);
     void DrawParticles(const ParticleSystem& ps, const View& view);
     /// One texture copy; the rectangle is in output pixels (the letterbox already applied).
+    /// `opaque`: the texture has no transparent pixel, so drawn at full alpha it is copied, not blended.
     void Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, const SDL_FPoint& centre,
-              float angle, bool flipH, bool flipV, Color tint);
+              float angle, bool flipH, bool flipV, Color tint, bool opaque = false);
     /// Screen pixels (top-left origin) to output pixels.
     SDL_FRect ToOutput(float x, float y, float w, float h) const;
     const TextureEntry* SoftDot();

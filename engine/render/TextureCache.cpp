@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -81,6 +80,24 @@ SDL_Surface* RasteriseBytes(const std::string& bytes, int w, int h, bool native)
     SDL_Surface* s = native ? IMG_LoadSVG_RW(rw) : IMG_LoadSizedSVG_RW(rw, w, h);
     SDL_RWclose(rw);
     return s;
+}
+
+// Whether every pixel of an ARGB8888 surface is fully opaque (backgrounds are: blending them is wasted).
+bool Opaque(const SDL_Surface& s) {
+    if (s.format->format != SDL_PIXELFORMAT_ARGB8888) {
+        return false;
+    }
+    for (int y = 0; y < s.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch);
+        Uint32 all = 0xff000000u;
+        for (int x = 0; x < s.w; ++x) {
+            all &= row[x];
+        }
+        if ((all & 0xff000000u) != 0xff000000u) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -200,10 +217,7 @@ SurfacePtr TextureCache::RasteriseSvg(const std::filesystem::path& file, int nat
             surface = std::move(converted);
         }
     }
-    // Kept when it is the picture asked for, though the rasteriser may round its size up by a pixel.
-    const bool asked = std::abs(surface->w - w) <= RasterDiskCache::kSizeSlack &&
-                       std::abs(surface->h - h) <= RasterDiskCache::kSizeSlack;
-    if (!diskDir_.empty() && asked && !disk.Write(key, svgScale_, *surface) && !diskWriteWarned_) {
+    if (!diskDir_.empty() && !disk.Write(key, svgScale_, *surface) && !diskWriteWarned_) {
         diskWriteWarned_ = true;
         Log::Warning("cannot keep rasterised art in {}; it is rasterised again on every start",
                      diskDir_.string());
@@ -225,6 +239,7 @@ bool TextureCache::MakeTexture(TextureEntry& entry, SurfacePtr surface) {
     }
     entry.textureW = surface->w;
     entry.textureH = surface->h;
+    entry.opaque = Opaque(*surface);
     SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(entry.texture.get(), smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     return true;

@@ -22,6 +22,7 @@ struct TextureEntry {
     int textureW = 0;  // the texture's size; larger than native when an SVG is rasterised scaled up
     int textureH = 0;
     std::filesystem::path pendingSvg;  // an SVG whose size is known but which is not rasterised yet
+    bool opaque = false;  // every pixel fully opaque: drawn untinted it can be copied instead of blended
 };
 
 /// Textures by resource path (under the asset folder, without extension: ".svg" is tried, then ".png"),

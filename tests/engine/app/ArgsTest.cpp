@@ -18,8 +18,11 @@ TEST(Args, AcceptsEveryFlagInBothForms) {
         {{},
          [](const RunOptions& o) {
              return !o.headless && !o.frames && !o.dataDir && o.lang.empty() && o.screenshot.empty() &&
-                    !o.screenshotFrame && o.renderer == RendererKind::Auto && !o.noVideos && !o.showAdStandIn;
+                    !o.screenshotFrame && o.renderer == RendererKind::Auto && !o.noVideos &&
+                    !o.showAdStandIn && !o.frameStatsAfter;
          }},
+        {{"--frame-stats", "0"}, [](const RunOptions& o) { return o.frameStatsAfter == 0; }},
+        {{"--frame-stats=110"}, [](const RunOptions& o) { return o.frameStatsAfter == 110; }},
         {{"--help"}, [](const RunOptions& o) { return o.help; }},
         {{"-h"}, [](const RunOptions& o) { return o.help; }},
         {{"--version"}, [](const RunOptions& o) { return o.version; }},
@@ -101,6 +104,7 @@ TEST(Args, RejectsWithAMessageNamingTheFlag) {
         {{"--renderer", "opengl"}, "--renderer must be software or auto, got 'opengl'"},
         {{"--renderer=Software"}, "--renderer must be software or auto"},
         {{"--renderer"}, "--renderer needs a value (software|auto)"},
+        {{"--frame-stats"}, "--frame-stats needs a value (N)"},
     };
     for (const Case& c : cases) {
         ParsedArgs r = ParseArgs(c.args);
@@ -125,7 +129,8 @@ TEST(Args, UsageListsEveryFlag) {
           "--fresh-data",    "--lang zh|en",      "--scene NAME",       "--frames N",
           "--scenario FILE", "--seed N",          "--log FILE",         "--record FILE",
           "--mute",          "--no-videos",       "--show-ad-stand-in", "--fullscreen",
-          "--shots-dir DIR", "--screenshot FILE", "--at-frame N",       "--renderer software|auto"}) {
+          "--shots-dir DIR", "--screenshot FILE", "--at-frame N",       "--renderer software|auto",
+          "--frame-stats N"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     }
 }

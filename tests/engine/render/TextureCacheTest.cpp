@@ -137,24 +137,38 @@ TEST_F(TextureCacheTest, ASecondStartReadsTheRasterisedPictureFromTheDiskCache) 
     EXPECT_EQ(otherScale.rasterisedCount(), 1);
 }
 
-TEST_F(TextureCacheTest, APictureTheRasteriserSizesAPixelOverIsStillServedFromTheDiskCache) {
-    // 100 x 104 at 1.08 is asked for as 108 x 112; the rasteriser rounds the height up to 113.
-    std::ofstream(assets_.dir() / "Art/letter.svg")
-        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="104"><rect width="100" height="104" fill="#f00"/></svg>)";
-    TextureCache first = NextStart(1.08f);
-    const engine::TextureEntry* made = first.Get("Art/letter");
+// Asked for 56 x 34, the rasteriser keeps the 37 x 23 proportions and gives 55 x 34: such a picture used to
+// be rasterised again on every start (a full-screen background cost a fifth of a second each time).
+TEST_F(TextureCacheTest, APictureTheRasteriserRoundsDifferentlyIsStillKeptOnDisk) {
+    std::ofstream(assets_.dir() / "Art/odd.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="37" height="23"><rect width="37" height="23" fill="#f00"/></svg>)";
+    TextureCache first = NextStart(1.5f);
+    SDL_Texture* made = first.Texture(*first.Get("Art/odd"));
     ASSERT_NE(made, nullptr);
-    ASSERT_NE(first.Texture(*made), nullptr);
     EXPECT_EQ(first.rasterisedCount(), 1);
+    int w = 0;
+    int h = 0;
+    SDL_QueryTexture(made, nullptr, nullptr, &w, &h);
 
-    TextureCache second = NextStart(1.08f);
-    const engine::TextureEntry* read = second.Get("Art/letter");
+    TextureCache second = NextStart(1.5f);
+    SDL_Texture* read = second.Texture(*second.Get("Art/odd"));
     ASSERT_NE(read, nullptr);
-    ASSERT_NE(second.Texture(*read), nullptr);
     EXPECT_EQ(second.rasterisedCount(), 0);
     EXPECT_EQ(second.diskHitCount(), 1);
-    EXPECT_EQ(read->textureW, made->textureW);
-    EXPECT_EQ(read->textureH, made->textureH);
+    int rw = 0;
+    int rh = 0;
+    SDL_QueryTexture(read, nullptr, nullptr, &rw, &rh);
+    EXPECT_EQ(rw, w);
+    EXPECT_EQ(rh, h);
+    // A file of some other size is not taken for it.
+    const RasterDiskCache disk(diskDir());
+    std::string bytes;
+    {
+        std::ifstream in(assets_.dir() / "Art/odd.svg", std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    EXPECT_NE(disk.Read(RasterDiskCache::ContentKey(bytes), 1.5f, w, h), nullptr);
+    EXPECT_EQ(disk.Read(RasterDiskCache::ContentKey(bytes), 1.5f, w * 2, h), nullptr);
 }
 
 TEST_F(TextureCacheTest, DiskCachedPixelsAreTheRasterisedPixels) {
