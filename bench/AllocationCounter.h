@@ -12,6 +12,8 @@ namespace bench {
 
 inline std::atomic<bool> gCountAllocations{false};
 inline std::atomic<long> gAllocations{0};
+/// Told of every counted allocation when set, so that a benchmark can name where they come from.
+inline void (*gOnAllocation)(std::size_t size) = nullptr;
 
 /// Counts the allocations made between construction and Report(), reported per iteration as `counter`.
 class AllocationWindow {
@@ -33,6 +35,9 @@ private:
 inline void* CountedAlloc(std::size_t size) noexcept {
     if (gCountAllocations.load(std::memory_order_relaxed)) {
         gAllocations.fetch_add(1, std::memory_order_relaxed);
+        if (auto* told = gOnAllocation) {
+            told(size);
+        }
     }
     return std::malloc(size == 0 ? 1 : size);
 }

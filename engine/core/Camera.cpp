@@ -5,16 +5,15 @@
 namespace engine {
 
 Camera* Camera::main(Engine& engine) {
+    // Asked for every frame (canvases that follow the camera): walked in place, no list is built.
     Camera* first = nullptr;
-    for (Camera* c : engine.FindObjectsOfType<Camera>()) {
-        if (c->gameObject().CompareTag("MainCamera")) {
-            return c;
-        }
+    Camera* tagged = engine.FirstObjectOfType<Camera>([&first](Camera* c) {
         if (first == nullptr) {
             first = c;
         }
-    }
-    return first;
+        return c->gameObject().CompareTag("MainCamera");
+    });
+    return tagged != nullptr ? tagged : first;
 }
 
 float Camera::UnitsPerPixel() const {

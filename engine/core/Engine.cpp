@@ -301,6 +301,15 @@ std::shared_ptr<AsyncLoad> Engine::LoadSceneAsync(std::string_view name) {
     return load;
 }
 
+std::string_view Engine::backgroundLoadScene() const {
+    for (const auto& load : asyncLoads_) {
+        if (!load->cancelled_) {
+            return load->scene_;
+        }
+    }
+    return {};
+}
+
 void Engine::LoadSceneNow(std::string_view name) {
     if (!HasScene(name)) {
         Log::Error("scene not found: {}", name);

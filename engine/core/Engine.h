@@ -106,6 +106,8 @@ public:
     /// Loads in the background; see AsyncLoad. nullptr for an unknown scene.
     std::shared_ptr<AsyncLoad> LoadSceneAsync(std::string_view name);
     void ReloadActiveScene() { LoadScene(activeSceneName()); }
+    /// The scene the first pending background load brings in; empty when none is pending.
+    std::string_view backgroundLoadScene() const;
     /// Builds a scene right now (tests and the first scene of a run).
     void LoadSceneNow(std::string_view name);
     Scene* activeScene() const { return active_.get(); }
@@ -139,6 +141,19 @@ public:
         for (Component* c : components_) {
             if (c != nullptr && c->enabled_ && c->owner_->activeInHierarchy() && !c->IsDestroying()) {
                 if (auto* t = dynamic_cast<T*>(c)) {
+                    return t;
+                }
+            }
+        }
+        return nullptr;
+    }
+    /// Calls `fn(T*)` for each component FindObjectsOfType would list, in the same order, until `fn`
+    /// returns true; allocates nothing, so per-frame lookups can use it.
+    template <class T, class Fn>
+    T* FirstObjectOfType(Fn&& fn) const {
+        for (Component* c : components_) {
+            if (c != nullptr && c->enabled_ && c->owner_->activeInHierarchy() && !c->IsDestroying()) {
+                if (auto* t = dynamic_cast<T*>(c); t != nullptr && fn(t)) {
                     return t;
                 }
             }

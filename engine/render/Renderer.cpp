@@ -479,6 +479,7 @@ void Renderer::Render(Engine& engine) {
     stats_.scaledCopies = 0;
     recorded_.clear();
     lastTexture_ = nullptr;
+    prefetch_.BeforeDraw(engine_, textures_);
     Clear();
 
     // Everything that draws, in hierarchy order; the camera is found on the way.
@@ -527,6 +528,7 @@ void Renderer::Render(Engine& engine) {
     }
 
     Overlays(engine_).DrawAll(*context_);
+    prefetch_.AfterDraw(engine_, textures_);
     ++stats_.framesDrawn;
     stats_.textRasterised = text_.rasterisedCount();
 }

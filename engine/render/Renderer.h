@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
+#include "engine/render/ArtPrefetch.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/PaintTextures.h"
 #include "engine/render/RenderContext.h"
@@ -228,6 +229,7 @@ private:
     // Declared before the caches that hold its textures, so that the textures are destroyed first.
     SdlRendererPtr sdl_;
     TextureCache textures_;
+    ArtPrefetch prefetch_;
     TextCache text_;
     PaintTextures paint_;
     TextureEntry softDot_;

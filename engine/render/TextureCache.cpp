@@ -140,7 +140,24 @@ const TextureEntry* TextureCache::Get(std::string_view path) {
         it = entries_.emplace(std::string(path), Load(path)).first;
     }
     const TextureEntry& e = it->second;
-    return e.texture || !e.pendingSvg.empty() ? &e : nullptr;
+    const bool found = e.texture || !e.pendingSvg.empty();
+    if (used_ != nullptr && found && used_->find(path) == used_->end()) {
+        used_->emplace(path);
+    }
+    return found ? &e : nullptr;
+}
+
+bool TextureCache::Exists(std::string_view path) const {
+    if (entries_.find(path) != entries_.end()) {
+        return true;
+    }
+    if (!IsSafeResourcePath(path)) {
+        return false;
+    }
+    std::error_code ec;
+    const std::string base(path);
+    return std::filesystem::is_regular_file(assetDir_ / (base + ".svg"), ec) ||
+           std::filesystem::is_regular_file(assetDir_ / (base + ".png"), ec);
 }
 
 SDL_Texture* TextureCache::Texture(const TextureEntry& entry) {

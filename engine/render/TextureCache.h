@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 struct SDL_Renderer;
@@ -34,6 +35,11 @@ struct TextureEntry {
 /// start; a cache file that does not check out is ignored and the picture rasterised again.
 class TextureCache {
 public:
+    struct PathHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+
     explicit TextureCache(std::filesystem::path assetDir);
 
     void SetRenderer(SDL_Renderer* renderer) { renderer_ = renderer; }
@@ -50,9 +56,13 @@ public:
     /// The entry behind `path`, with its native size, found on first use; nullptr when it is missing.
     /// Its texture may not be made yet: draw through `Texture`.
     const TextureEntry* Get(std::string_view path);
+    /// Whether `path` names a picture of the asset folder; nothing is loaded, logged or listed as missing.
+    bool Exists(std::string_view path) const;
     /// The SDL texture of an entry from `Get`, rasterising it now if it was not yet; nullptr when the
     /// picture cannot be read after all (logged once, and listed as missing).
     SDL_Texture* Texture(const TextureEntry& entry);
+    /// Paths that `Get` finds from now on are added to `used` (null: none are noted).
+    void NoteUsedPaths(std::unordered_set<std::string, PathHash, std::equal_to<>>* used) { used_ = used; }
     /// Forgets every texture (the renderer is going away or lost its textures); the missing list stays.
     void Clear() { entries_.clear(); }
     /// Every path asked for that could not be loaded, in the order first asked for.
@@ -69,10 +79,6 @@ public:
     static bool ReadSvgSize(std::string_view document, int& w, int& h);
 
 private:
-    struct Hash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
     TextureEntry Load(std::string_view path);
     bool MakeTexture(TextureEntry& entry, SurfacePtr surface);
     SurfacePtr RasteriseSvg(const std::filesystem::path& file, int nativeW, int nativeH);
@@ -86,7 +92,8 @@ private:
     bool diskWriteWarned_ = false;
     int rasterised_ = 0;
     int diskHits_ = 0;
-    std::unordered_map<std::string, TextureEntry, Hash, std::equal_to<>> entries_;
+    std::unordered_map<std::string, TextureEntry, PathHash, std::equal_to<>> entries_;
+    std::unordered_set<std::string, PathHash, std::equal_to<>>* used_ = nullptr;
     std::vector<std::string> missing_;
 };
 

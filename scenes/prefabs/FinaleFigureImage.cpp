@@ -20,17 +20,12 @@ engine::Affine2 LocalMatrix(const engine::Transform& t) {
     return {ex.x, ex.y, ey.x, ey.y, p.x, p.y};
 }
 
-struct PartDraw {
-    const engine::SpriteRenderer* renderer;
-    int order;
-    std::size_t index;
-};
-
 }  // namespace
 
 void FinaleFigureImage::OnDraw(engine::RenderContext& ctx, const engine::UIDrawArgs&) {
     const engine::Affine2 toScreen = rectTransform().LocalToScreen();
-    std::vector<PartDraw> parts;
+    std::vector<PartDraw>& parts = parts_;
+    parts.clear();
     const engine::GameObject& obj = gameObject();
     for (std::size_t i = 0; i < obj.childCount(); ++i) {
         const engine::GameObject* child = obj.child(i);
@@ -43,8 +38,10 @@ void FinaleFigureImage::OnDraw(engine::RenderContext& ctx, const engine::UIDrawA
         }
         parts.push_back({r, r->orderInLayer, i});
     }
-    std::stable_sort(parts.begin(), parts.end(),
-                     [](const PartDraw& a, const PartDraw& b) { return a.order < b.order; });
+    // Child order breaks ties, as a stable sort would keep them, without the stable sort's buffer.
+    std::sort(parts.begin(), parts.end(), [](const PartDraw& a, const PartDraw& b) {
+        return a.order != b.order ? a.order < b.order : a.index < b.index;
+    });
     const engine::Color own = drawColor();
     for (const PartDraw& part : parts) {
         const engine::SpriteRenderer& r = *part.renderer;

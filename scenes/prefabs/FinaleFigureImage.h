@@ -2,6 +2,13 @@
 
 #include "engine/ui/Graphic.h"
 
+#include <cstddef>
+#include <vector>
+
+namespace engine {
+class SpriteRenderer;
+}
+
 /// Draws the skeletal figure on its own object inside a UI canvas, so that a finale's characters stand in
 /// front of the finale's backdrop and behind its title, in hierarchy order like any other image. The
 /// figure's parts keep their world sprite renderers (which the world pass draws under every canvas, where
@@ -17,4 +24,12 @@ public:
 
 protected:
     void OnDraw(engine::RenderContext& ctx, const engine::UIDrawArgs& args) override;
+
+private:
+    struct PartDraw {
+        const engine::SpriteRenderer* renderer;
+        int order;
+        std::size_t index;
+    };
+    std::vector<PartDraw> parts_;  // this frame's parts, kept so that drawing allocates nothing
 };
