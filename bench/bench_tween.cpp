@@ -119,17 +119,21 @@ struct FloorRecord {
     bool backward;
 };
 
+// One frame of a floor record: its eased value, the yoyo turned at each end.
+inline Vec3 FloorStep(FloorRecord& r) {
+    r.t += kFrame;
+    if (r.t >= r.duration) {
+        r.t -= r.duration;
+        r.backward = !r.backward;
+    }
+    const float u = r.t / r.duration;
+    const float e = engine::EaseAt(r.ease, r.backward ? 1 - u : u);
+    return r.from * (1 - e) + r.to * e;
+}
+
 [[gnu::noinline]] void OnePass(std::vector<FloorRecord>& records, std::vector<Vec3>& positions) {
     for (int i = 0; i < kTweens; ++i) {
-        FloorRecord& r = records[i];
-        r.t += kFrame;
-        if (r.t >= r.duration) {
-            r.t -= r.duration;
-            r.backward = !r.backward;
-        }
-        const float u = r.t / r.duration;
-        const float e = engine::EaseAt(r.ease, r.backward ? 1 - u : u);
-        positions[i] = r.from * (1 - e) + r.to * e;
+        positions[i] = FloorStep(records[i]);
     }
 }
 
@@ -164,15 +168,7 @@ struct TargetRecord {
         if (!rec.owner) {
             continue;
         }
-        FloorRecord& r = rec.f;
-        r.t += kFrame;
-        if (r.t >= r.duration) {
-            r.t -= r.duration;
-            r.backward = !r.backward;
-        }
-        const float u = r.t / r.duration;
-        const float e = engine::EaseAt(r.ease, r.backward ? 1 - u : u);
-        rec.target->SetLocalPosition(r.from * (1 - e) + r.to * e);
+        rec.target->SetLocalPosition(FloorStep(rec.f));
     }
 }
 

@@ -22,16 +22,7 @@ TEST(PngWriterTest, WritesThePixelsOfEachSurfaceFormatAsTheyAre) {
     const int h = 7;
     for (const Uint32 format : formats) {
         engine::SurfacePtr rgba(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
-        for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < w; ++x) {
-                const Rgba8 c = Pattern(x, y);
-                auto* p = static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
-                p[0] = c.r;
-                p[1] = c.g;
-                p[2] = c.b;
-                p[3] = c.a;
-            }
-        }
+        FillRgba(rgba.get(), Pattern);
         engine::SurfacePtr s(SDL_ConvertSurfaceFormat(rgba.get(), format, 0));
         ASSERT_NE(s, nullptr);
         // What the format itself keeps of the pattern is what the file must hold.

@@ -31,12 +31,10 @@ inline constexpr Rgba8 kGreen{0, 255, 0, 255};
 inline constexpr Rgba8 kBlue{0, 0, 255, 255};
 inline constexpr Rgba8 kWhite{255, 255, 255, 255};
 
-inline void WritePng(const fs::path& file, int w, int h, const std::function<Rgba8(int x, int y)>& colour) {
-    fs::create_directories(file.parent_path());
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_NE(s, nullptr);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
+/// Paints every pixel of an RGBA32 surface.
+inline void FillRgba(SDL_Surface* s, const std::function<Rgba8(int x, int y)>& colour) {
+    for (int y = 0; y < s->h; ++y) {
+        for (int x = 0; x < s->w; ++x) {
             const Rgba8 c = colour(x, y);
             auto* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
             p[0] = c.r;
@@ -45,6 +43,13 @@ inline void WritePng(const fs::path& file, int w, int h, const std::function<Rgb
             p[3] = c.a;
         }
     }
+}
+
+inline void WritePng(const fs::path& file, int w, int h, const std::function<Rgba8(int x, int y)>& colour) {
+    fs::create_directories(file.parent_path());
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(s, nullptr);
+    FillRgba(s, colour);
     ASSERT_EQ(IMG_SavePNG(s, file.string().c_str()), 0) << IMG_GetError();
     SDL_FreeSurface(s);
 }
