@@ -16,6 +16,7 @@ using engine::Vec3;
 class FoodHealthHotTest : public FoodHealthKit {
 protected:
     static constexpr const char* kTool = "口腔/热口腔背景/灭火器";
+    static constexpr const char* kMist = "口腔/热口腔背景/灭火器/雾";
 
     FoodHealthMouseManager& manager() { return Get<FoodHealthMouseManager>("口腔"); }
     FoodHealthFire& fire(int n) { return Get<FoodHealthFire>("口腔/热口腔背景/火" + std::to_string(n)); }
@@ -97,7 +98,7 @@ TEST_F(FoodHealthHotTest, TheFirstPressStopsTheWobbleForGoodEvenWithoutADrag) {
 
 TEST_F(FoodHealthHotTest, SprayingSendsFromTheHornAndStopsOnRelease) {
     ChooseHot();
-    auto& spray = Get<engine::ParticleSystem>(std::string(kTool) + "/雾");
+    auto& spray = Get<engine::ParticleSystem>(kMist);
     const Vec3 from = At(kTool);
     Press(from);
     MoveTo(from, {6, 3, 0});
@@ -113,7 +114,7 @@ TEST_F(FoodHealthHotTest, SprayingSendsFromTheHornAndStopsOnRelease) {
 TEST_F(FoodHealthHotTest, AFireFadesSmokesThenGoesOutOnce) {
     ChooseHot();
     FoodHealthFire& f = fire(1);
-    engine::GameObject& mist = Obj(std::string(kTool) + "/雾");
+    engine::GameObject& mist = Obj(kMist);
     engine::GameObject& other = Obj("口腔/热口腔背景/火2/烟");
     const float dt = engine.time().deltaTime;
     ASSERT_FLOAT_EQ(dt, 1.0f / 60);
