@@ -157,6 +157,8 @@ engine::ParticleSystem& AddParticles(engine::GameObject& obj, const ParticleLook
     ps.spread = look.spread;
     ps.startColor = look.color;
     ps.sortingOrder = look.order;
+    ps.gravity = look.gravity;
+    ps.playOnAwake = look.playOnAwake;
     ps.fadeOut = true;
     return ps;
 }

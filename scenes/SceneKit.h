@@ -97,6 +97,8 @@ struct ParticleLook {
     float spread;
     engine::Color color;
     int order;
+    engine::Vec2 gravity{};
+    bool playOnAwake = true;
 };
 
 /// A particle effect of that look on `obj`, its particles fading out over their lifetime.

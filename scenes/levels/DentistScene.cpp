@@ -132,42 +132,21 @@ GameObject& AddTool(GameObject& hand, std::string name, const std::string& figur
     return tool;
 }
 
-/// A one-colour particle look, as the effect editor would hold it.
-struct Look {
-    const char* sprite;
-    float rate;
-    engine::MinMax lifetime;
-    engine::MinMax speed;
-    engine::MinMax size;
-    float direction;
-    float spread;
-    Vec2 gravity;
-    int order;
-};
-
-ParticleSystem& AddParticles(GameObject& obj, const Look& look) {
-    auto& ps = obj.AddComponent<ParticleSystem>();
-    ps.sprite = engine::Sprite{Art(look.sprite)};
-    ps.rate = look.rate;
-    ps.startLifetime = look.lifetime;
-    ps.startSpeed = look.speed;
-    ps.startSize = look.size;
-    ps.direction = look.direction;
-    ps.spread = look.spread;
-    ps.gravity = look.gravity;
-    ps.sortingOrder = look.order;
-    ps.fadeOut = true;
-    ps.playOnAwake = false;
-    return ps;
-}
-
 /// A burst of twinkles over the mouth: `count` twice, half a second apart.
 ParticleSystem& AddSparkles(GameObject& parent, std::string name, Vec3 at, float radius, int count) {
     GameObject& obj = parent.CreateChild(std::move(name));
     obj.transform().SetPosition(at);
-    auto& ps = AddParticles(
-        obj,
-        {"闪光粒子", 0, {0.8f, 1.3f}, {1.5f, 3.5f}, {0.35f, 0.7f}, 90, 360, {0, -1.5f}, order::kSparkle});
+    auto& ps = AddParticles(obj, {Art("闪光粒子"),
+                                  0,
+                                  {0.8f, 1.3f},
+                                  {1.5f, 3.5f},
+                                  {0.35f, 0.7f},
+                                  90,
+                                  360,
+                                  engine::Color::White(),
+                                  order::kSparkle,
+                                  {0, -1.5f},
+                                  false});
     ps.bursts = {{0, count}, {0.5f, count}};
     ps.duration = 1.2f;
     ps.loop = false;
@@ -317,9 +296,17 @@ void BuildDentist(engine::Scene& scene) {
     trash.SetActive(false);
 
     GameObject& debrisObj = mouth.CreateChild("钻牙碎屑");
-    auto& debris = AddParticles(
-        debrisObj,
-        {"碎屑粒子", 24, {0.4f, 0.7f}, {2.5f, 4.5f}, {0.2f, 0.34f}, 90, 120, {0, -14}, order::kDebris});
+    auto& debris = AddParticles(debrisObj, {Art("碎屑粒子"),
+                                            24,
+                                            {0.4f, 0.7f},
+                                            {2.5f, 4.5f},
+                                            {0.2f, 0.34f},
+                                            90,
+                                            120,
+                                            engine::Color::White(),
+                                            order::kDebris,
+                                            {0, -14},
+                                            false});
     debris.shapeRadius = 0.15f;
 
     const Tools t = BuildHand(scene, trash, debris);
