@@ -9,10 +9,7 @@ Transform* Transform::parent() const {
     return p != nullptr ? &p->transform() : nullptr;
 }
 
-void Transform::MarkWorldDirty() const {
-    if (dirty_) {
-        return;  // a dirty node's descendants are dirty already
-    }
+void Transform::MarkTreeDirty() const {
     dirty_ = true;
     for (size_t i = 0; i < owner_.childCount(); ++i) {
         owner_.child(i)->transform().MarkWorldDirty();
@@ -37,21 +34,8 @@ void Transform::Refresh() const {
     dirty_ = false;
 }
 
-void Transform::SetLocalPosition(Vec3 p) {
-    localPosition_ = p;
-    dirty_ = false;  // force propagation below
-    MarkWorldDirty();
-}
-
 void Transform::SetLocalRotation(Quat q) {
     localRotation_ = q.Normalized();
-    dirty_ = false;
-    MarkWorldDirty();
-}
-
-void Transform::SetLocalScale(Vec3 s) {
-    localScale_ = s;
-    dirty_ = false;
     MarkWorldDirty();
 }
 

@@ -19,10 +19,18 @@ public:
     Quat localRotation() const { return localRotation_; }
     Vec3 localScale() const { return localScale_; }
     Vec3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalPosition(Vec3 p);
+    // Inline, and nothing to tell the children while they are stale already: tweens write these for
+    // thousands of objects a frame, most of which nobody reads in between.
+    void SetLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        MarkWorldDirty();
+    }
     void SetLocalRotation(Quat q);
     void SetLocalEulerAngles(Vec3 deg) { SetLocalRotation(Quat::Euler(deg)); }
-    void SetLocalScale(Vec3 s);
+    void SetLocalScale(Vec3 s) {
+        localScale_ = s;
+        MarkWorldDirty();
+    }
 
     /// World position, rotation and (approximate, rotation ignored) scale.
     Vec3 position() const;
@@ -39,17 +47,25 @@ public:
     Vec3 InverseTransformPoint(Vec3 world) const;
 
     /// Called by the hierarchy when a parent changes or an ancestor moves.
-    void MarkWorldDirty() const;
+    void MarkWorldDirty() const {
+        if (!dirty_) {
+            MarkTreeDirty();
+        }
+    }
 
 private:
     void Refresh() const;
+    // Marks this clean node and its subtree stale. A stale node's descendants are always stale: a node is
+    // only ever refreshed after its parent.
+    void MarkTreeDirty() const;
 
     GameObject& owner_;
+    // Beside the local values, so that a write touches as few cache lines as it can.
+    mutable bool dirty_ = true;
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
 
-    mutable bool dirty_ = true;
     mutable Vec3 worldPosition_{};
     mutable Quat worldRotation_{};
     mutable Vec3 worldScale_{1, 1, 1};
