@@ -101,7 +101,8 @@ public:
     T* Get() const { return life_ != nullptr && life_->alive ? ptr_ : nullptr; }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
-    explicit operator bool() const { return Get() != nullptr; }
+    // A handle holds a token only while it holds a target, so the token alone answers.
+    explicit operator bool() const { return life_ != nullptr && life_->alive; }
     bool operator==(const Weak& o) const { return Get() == o.Get(); }
     bool operator==(const T* p) const { return Get() == p; }
     void Reset() {

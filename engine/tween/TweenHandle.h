@@ -8,7 +8,7 @@
 namespace engine {
 
 class TweenManager;
-struct TweenRecord;
+struct TweenRef;
 
 using TweenId = std::uint64_t;
 
@@ -63,7 +63,7 @@ public:
 
 protected:
     friend class TweenManager;
-    TweenRecord* Record() const;
+    TweenRef Record() const;
     TweenManager* manager_ = nullptr;
     TweenId id_ = 0;
 };

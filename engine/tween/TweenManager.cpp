@@ -67,10 +67,10 @@ void SetAxis(Vec3& v, int axis, float value) {
     (axis == 0 ? v.x : (axis == 1 ? v.y : v.z)) = value;
 }
 
-Vec3 PunchOffset(const TweenRecord& r, float e) {
+Vec3 PunchOffset(const TweenState& r, const TweenInfo& info, float e) {
     // Swings `segments` times about the start, shrinking linearly to nothing at the end; the swings past
     // the start (against the punch) are scaled by the elasticity.
-    const TweenExtra& x = *r.extra;
+    const TweenExtra& x = *info.extra;
     e = Clamp01(e);
     float s = std::sin(2 * kPi * static_cast<float>(x.segments) * e);
     if (s < 0) {
@@ -79,10 +79,10 @@ Vec3 PunchOffset(const TweenRecord& r, float e) {
     return r.end.vec3() * ((1 - e) * s);
 }
 
-Transform& TransformOf(const TweenRecord& r) {
+Transform& TransformOf(const TweenState& r) {
     return *static_cast<Transform*>(r.target);
 }
-Colorable& ColorableOf(const TweenRecord& r) {
+Colorable& ColorableOf(const TweenState& r) {
     return *static_cast<Colorable*>(r.target);
 }
 
@@ -111,23 +111,24 @@ TweenManager* TweenManager::Current() {
 // --- bookkeeping ---------------------------------------------------------------------------------
 
 TweenHandle TweenManager::Add(TweenRecord record) {
-    record.id = nextId_++;
-    const TweenId id = record.id;
+    record.info.id = nextId_++;
+    const TweenId id = record.info.id;
     pending_.push_back(std::move(record));
     return TweenHandle(this, id);
 }
 
-TweenRecord* TweenManager::Find(TweenId id) {
-    auto byId = [](const TweenRecord& r, TweenId key) { return r.id < key; };
-    if (auto it = std::lower_bound(records_.begin(), records_.end(), id, byId);
-        it != records_.end() && it->id == id) {
-        return &*it;
+TweenRef TweenManager::Find(TweenId id) {
+    auto byId = [](const TweenInfo& info, TweenId key) { return info.id < key; };
+    if (auto it = std::lower_bound(infos_.begin(), infos_.end(), id, byId);
+        it != infos_.end() && it->id == id) {
+        return At(static_cast<size_t>(it - infos_.begin()));
     }
-    if (auto it = std::lower_bound(pending_.begin(), pending_.end(), id, byId);
-        it != pending_.end() && it->id == id) {
-        return &*it;
+    auto pendingById = [](const TweenRecord& r, TweenId key) { return r.info.id < key; };
+    if (auto it = std::lower_bound(pending_.begin(), pending_.end(), id, pendingById);
+        it != pending_.end() && it->info.id == id) {
+        return {&it->state, &it->info};
     }
-    return nullptr;
+    return {};
 }
 
 void TweenManager::MergePending() {
@@ -135,40 +136,53 @@ void TweenManager::MergePending() {
         Compact();
     }
     for (TweenRecord& r : pending_) {
-        if (!r.Is(TweenFlag::Dead)) {
-            records_.push_back(std::move(r));
+        if (!r.state.Is(TweenFlag::Dead)) {
+            states_.push_back(std::move(r.state));
+            infos_.push_back(std::move(r.info));
         }
     }
     pending_.clear();
 }
 
 void TweenManager::Compact() {
-    std::erase_if(records_, [](const TweenRecord& r) { return r.Is(TweenFlag::Dead); });
+    size_t kept = 0;
+    for (size_t i = 0; i < states_.size(); ++i) {
+        if (states_[i].Is(TweenFlag::Dead)) {
+            continue;
+        }
+        if (kept != i) {
+            states_[kept] = std::move(states_[i]);
+            infos_[kept] = std::move(infos_[i]);
+        }
+        ++kept;
+    }
+    states_.erase(states_.begin() + static_cast<std::ptrdiff_t>(kept), states_.end());
+    infos_.erase(infos_.begin() + static_cast<std::ptrdiff_t>(kept), infos_.end());
     holes_ = false;
 }
 
 size_t TweenManager::activeCount() const {
     size_t n = 0;
-    for (const TweenRecord& r : records_) {
+    for (const TweenState& r : states_) {
         n += (!r.Is(TweenFlag::Dead) && OwnerAlive(r)) ? 1 : 0;
     }
     for (const TweenRecord& r : pending_) {
-        n += (!r.Is(TweenFlag::Dead) && OwnerAlive(r)) ? 1 : 0;
+        n += (!r.state.Is(TweenFlag::Dead) && OwnerAlive(r.state)) ? 1 : 0;
     }
     return n;
 }
 
-void TweenManager::MarkDead(TweenRecord& r) {
+void TweenManager::MarkDead(TweenState& r, TweenInfo& info) {
     if (r.Is(TweenFlag::Dead)) {
         return;
     }
     r.Set(TweenFlag::Dead, true);
     holes_ = true;
     if (r.kind == TweenKind::Sequence) {
-        for (const SequenceItem& item : r.extra->items) {
+        for (const SequenceItem& item : info.extra->items) {
             if (item.child != 0) {
-                if (TweenRecord* c = Find(item.child)) {
-                    MarkDead(*c);
+                if (TweenRef c = Find(item.child)) {
+                    MarkDead(*c.state, *c.info);
                 }
             }
         }
@@ -185,12 +199,12 @@ void TweenManager::Invoke(std::function<void()>& fn) {
     }
 }
 
-void TweenManager::Fire(TweenRecord& r, bool keep) {
-    if (!r.HasCallback()) {
+void TweenManager::Fire(TweenInfo& info, bool keep) {
+    if (!info.HasCallback()) {
         return;
     }
     // The extra data stays where it is while the record may move or die: the callback's own slot.
-    std::function<void()>& slot = r.extra->onComplete;
+    std::function<void()>& slot = info.extra->onComplete;
     std::function<void()> fn = std::move(slot);
     slot = nullptr;
     Invoke(fn);
@@ -201,40 +215,40 @@ void TweenManager::Fire(TweenRecord& r, bool keep) {
 
 int TweenManager::Kill(const Object& target, bool complete) {
     int killed = 0;
-    auto visit = [&](TweenRecord& r) {
+    auto visit = [&](TweenState& r, TweenInfo& info) {
         if (!r.Is(TweenFlag::Dead) && r.Is(TweenFlag::HasOwner) && r.owner.Get() == &target) {
             ++killed;
-            KillTween(r, complete);
+            KillTween(r, info, complete);
         }
     };
     // Tweens made by completion callbacks meanwhile are not part of this kill.
-    const size_t running = records_.size();
+    const size_t running = states_.size();
     const size_t pending = pending_.size();
     for (size_t i = 0; i < running; ++i) {
-        visit(records_[i]);
+        visit(states_[i], infos_[i]);
     }
     for (size_t i = 0; i < pending; ++i) {
-        visit(pending_[i]);
+        visit(pending_[i].state, pending_[i].info);
     }
     return killed;
 }
 
 void TweenManager::KillAll(bool complete) {
-    const size_t running = records_.size();
+    const size_t running = states_.size();
     const size_t pending = pending_.size();
     for (size_t i = 0; i < running; ++i) {
-        KillTween(records_[i], complete);
+        KillTween(states_[i], infos_[i], complete);
     }
     for (size_t i = 0; i < pending; ++i) {
-        KillTween(pending_[i], complete);
+        KillTween(pending_[i].state, pending_[i].info, complete);
     }
 }
 
-void TweenManager::KillTween(TweenRecord& r, bool complete) {
+void TweenManager::KillTween(TweenState& r, TweenInfo& info, bool complete) {
     if (complete) {
-        CompleteTween(r);
+        CompleteTween(r, info);
     } else {
-        MarkDead(r);
+        MarkDead(r, info);
     }
 }
 
@@ -245,15 +259,16 @@ void TweenManager::Advance(float scaledSeconds, float unscaledSeconds) {
     MergePending();
     advancing_ = true;
     const double seconds[2] = {scaledSeconds, unscaledSeconds};  // by the Unscaled flag
-    const size_t n = records_.size();
-    TweenRecord* const records = records_.data();  // the vector keeps its shape during the pass
+    // Both arrays keep their shape during the pass: tweens made meanwhile wait in pending_.
+    const size_t n = states_.size();
+    TweenState* const states = states_.data();
+    TweenInfo* const infos = infos_.data();
     for (size_t i = 0; i < n; ++i) {
-        TweenRecord& r = records[i];
+        TweenState& r = states[i];
         const double dt = seconds[static_cast<int>(r.Is(TweenFlag::Unscaled))];
         const double elapsed = r.elapsed + dt;
         // Most tweens, most frames: running, and not at the end of a loop.
-        if (!r.Held() && OwnerAlive(r) && r.kind != TweenKind::Sequence &&
-            elapsed + kTimeEpsilon < r.duration) {
+        if (r.Simple() && r.owner && elapsed + kTimeEpsilon < r.duration) {
             r.elapsed = elapsed;
             const float t = static_cast<float>(elapsed / r.duration);
             // Branch-free, in bits (compilers turn a 0-or-1 float back into a branch): which way each of many
@@ -261,20 +276,21 @@ void TweenManager::Advance(float scaledSeconds, float unscaledSeconds) {
             const std::uint32_t yoyo = static_cast<std::uint32_t>(r.loopType == LoopType::Yoyo);
             const std::uint32_t mask = 0u - (yoyo & static_cast<std::uint32_t>(r.cycle));
             const float backward = std::bit_cast<float>(mask & std::bit_cast<std::uint32_t>(1.0f));
-            Write(r, EaseAt(r.ease, t + backward * (1 - 2 * t)));
+            Write(r, infos[i], EaseAt(r.ease, t + backward * (1 - 2 * t)));
             continue;
         }
+        TweenInfo& info = infos[i];
         if (r.Is(TweenFlag::Dead) || r.Is(TweenFlag::InSequence)) {
             continue;
         }
         if (!OwnerAlive(r)) {
-            MarkDead(r);
+            MarkDead(r, info);
             continue;
         }
         if (r.Is(TweenFlag::Paused)) {
             continue;
         }
-        Step(r, dt);
+        Step(r, info, dt);
     }
     advancing_ = false;
     if (holes_) {
@@ -282,17 +298,17 @@ void TweenManager::Advance(float scaledSeconds, float unscaledSeconds) {
     }
 }
 
-void TweenManager::Step(TweenRecord& r, double dt) {
+void TweenManager::Step(TweenState& r, TweenInfo& info, double dt) {
     if (r.Is(TweenFlag::Waiting)) {
         r.elapsed += dt;
-        if (r.elapsed + kTimeEpsilon < r.delay) {
+        if (r.elapsed + kTimeEpsilon < info.delay) {
             return;
         }
-        dt = std::max(0.0, r.elapsed - r.delay);  // what is left of this frame after the delay
+        dt = std::max(0.0, r.elapsed - info.delay);  // what is left of this frame after the delay
         r.elapsed = 0;
         r.Set(TweenFlag::Waiting, false);
         if (!r.Is(TweenFlag::ValuesRead)) {
-            Begin(r);
+            Begin(r, info);
             if (r.Is(TweenFlag::Dead)) {
                 return;
             }
@@ -300,101 +316,101 @@ void TweenManager::Step(TweenRecord& r, double dt) {
     }
     r.elapsed += dt;
     while (r.elapsed + kTimeEpsilon >= r.duration) {
-        if (r.loops >= 0 && r.cycle + 1 >= r.loops) {
-            Finish(r);
+        if (info.loops >= 0 && r.cycle + 1 >= info.loops) {
+            Finish(r, info);
             return;
         }
-        EndLoop(r);
+        EndLoop(r, info);
         if (r.Is(TweenFlag::Dead)) {
             return;
         }
         // Forever only needs to know which way the next loop runs, and must not count past INT_MAX.
-        r.cycle = r.loops < 0 ? (r.cycle + 1) % 2 : r.cycle + 1;
+        r.cycle = info.loops < 0 ? (r.cycle + 1) % 2 : r.cycle + 1;
         r.elapsed = std::max(0.0, r.elapsed - r.duration);
         if (r.duration <= 0) {
             break;  // a zero-length tween that loops forever plays one loop a pass
         }
     }
-    ApplyLoop(r, r.duration > 0 ? r.elapsed / r.duration : 1.0);
+    ApplyLoop(r, info, r.duration > 0 ? r.elapsed / r.duration : 1.0);
 }
 
-void TweenManager::EndLoop(TweenRecord& r) {
+void TweenManager::EndLoop(TweenState& r, TweenInfo& info) {
     if (r.kind == TweenKind::Sequence) {
         // Play out the end of this loop so that its children finish and its callbacks fire.
-        ApplyLoop(r, 1.0);
+        ApplyLoop(r, info, 1.0);
         if (r.Is(TweenFlag::Dead)) {
             return;
         }
         const bool nextForward = r.loopType == LoopType::Restart || (r.cycle + 1) % 2 == 0;
         if (nextForward) {
             if (r.loopType == LoopType::Restart) {
-                RewindSequence(r);
+                RewindSequence(info);
             }
-            for (SequenceItem& item : r.extra->items) {
+            for (SequenceItem& item : info.extra->items) {
                 item.done = false;
             }
         }
     } else if (r.kind == TweenKind::ShakePosition) {
-        r.extra->segment = -1;  // fresh directions each loop
-        r.extra->to = {};
+        info.extra->segment = -1;  // fresh directions each loop
+        info.extra->to = {};
     }
 }
 
-void TweenManager::Finish(TweenRecord& r) {
+void TweenManager::Finish(TweenState& r, TweenInfo& info) {
     r.Set(TweenFlag::Waiting, false);
     r.elapsed = r.duration;
-    ApplyLoop(r, 1.0);
+    ApplyLoop(r, info, 1.0);
     if (r.Is(TweenFlag::Dead)) {
         return;  // a sequence callback ended it meanwhile
     }
-    MarkDead(r);
-    Fire(r, false);
+    MarkDead(r, info);
+    Fire(info, false);
 }
 
-void TweenManager::CompleteTween(TweenRecord& r) {
+void TweenManager::CompleteTween(TweenState& r, TweenInfo& info) {
     if (r.Is(TweenFlag::Dead)) {
         return;
     }
     if (!OwnerAlive(r)) {
-        MarkDead(r);
+        MarkDead(r, info);
         return;
     }
     if (!r.Is(TweenFlag::ValuesRead)) {
-        Begin(r);
+        Begin(r, info);
         if (r.Is(TweenFlag::Dead)) {
             return;
         }
     }
-    if (r.loops >= 0) {
-        r.cycle = std::max(0, r.loops - 1);
+    if (info.loops >= 0) {
+        r.cycle = std::max(0, info.loops - 1);
     } else if (r.loopType == LoopType::Yoyo && r.cycle % 2 == 1) {
         ++r.cycle;  // forever: land on the end value of a forward loop
     }
-    Finish(r);
+    Finish(r, info);
 }
 
 // --- values --------------------------------------------------------------------------------------
 
-void TweenManager::Begin(TweenRecord& r) {
+void TweenManager::Begin(TweenState& r, TweenInfo& info) {
     r.Set(TweenFlag::ValuesRead, true);
     if (r.kind == TweenKind::Sequence) {
         return;
     }
     try {
-        TweenValue current = Read(r);
+        TweenValue current = Read(r, info);
         r.end = Resolve(r, current);
         r.start = current;
     } catch (const std::exception& ex) {
         Log::Error("tween getter failed: {}", ex.what());
-        MarkDead(r);
+        MarkDead(r, info);
     }
-    if (r.extra) {
-        r.extra->segment = -1;
-        r.extra->to = {};
+    if (info.extra) {
+        info.extra->segment = -1;
+        info.extra->to = {};
     }
 }
 
-TweenValue TweenManager::Read(const TweenRecord& r) const {
+TweenValue TweenManager::Read(const TweenState& r, const TweenInfo& info) const {
     switch (r.kind) {
         case TweenKind::Position:
             return TweenValue::Of(TransformOf(r).position());
@@ -403,9 +419,9 @@ TweenValue TweenManager::Read(const TweenRecord& r) const {
         case TweenKind::ShakePosition:
             return TweenValue::Of(TransformOf(r).localPosition());
         case TweenKind::PositionAxis:
-            return TweenValue::Of(Axis(TransformOf(r).position(), r.axis));
+            return TweenValue::Of(Axis(TransformOf(r).position(), info.axis));
         case TweenKind::LocalPositionAxis:
-            return TweenValue::Of(Axis(TransformOf(r).localPosition(), r.axis));
+            return TweenValue::Of(Axis(TransformOf(r).localPosition(), info.axis));
         case TweenKind::Scale:
         case TweenKind::PunchScale:
             return TweenValue::Of(TransformOf(r).localScale());
@@ -427,14 +443,14 @@ TweenValue TweenManager::Read(const TweenRecord& r) const {
         case TweenKind::OrthoSize:
             return TweenValue::Of(static_cast<Camera*>(r.target)->orthographicSize);
         case TweenKind::Value:
-            return r.extra->get();
+            return info.extra->get();
         case TweenKind::Sequence:
             break;
     }
     return {};
 }
 
-TweenValue TweenManager::Resolve(const TweenRecord& r, TweenValue current) const {
+TweenValue TweenManager::Resolve(const TweenState& r, TweenValue current) const {
     switch (r.kind) {
         case TweenKind::Rotation:
         case TweenKind::LocalRotation: {
@@ -456,7 +472,7 @@ TweenValue TweenManager::Resolve(const TweenRecord& r, TweenValue current) const
     }
 }
 
-void TweenManager::ApplyFrom(TweenRecord& r, bool relative) {
+void TweenManager::ApplyFrom(TweenState& r, TweenInfo& info, bool relative) {
     if (r.Is(TweenFlag::Dead) || r.Is(TweenFlag::ValuesRead) || !OwnerAlive(r)) {
         return;
     }
@@ -471,7 +487,7 @@ void TweenManager::ApplyFrom(TweenRecord& r, bool relative) {
             break;
     }
     try {
-        TweenValue current = Read(r);
+        TweenValue current = Read(r, info);
         const bool wasRelative = r.Is(TweenFlag::Relative);
         r.Set(TweenFlag::Relative, relative);
         r.start = Resolve(r, current);
@@ -480,25 +496,25 @@ void TweenManager::ApplyFrom(TweenRecord& r, bool relative) {
         r.Set(TweenFlag::ValuesRead, true);
     } catch (const std::exception& ex) {
         Log::Error("tween getter failed: {}", ex.what());
-        MarkDead(r);
+        MarkDead(r, info);
         return;
     }
-    Write(r, 0);
+    Write(r, info, 0);
 }
 
-void TweenManager::ApplyLoop(TweenRecord& r, double t) {
+void TweenManager::ApplyLoop(TweenState& r, TweenInfo& info, double t) {
     const bool backward = r.loopType == LoopType::Yoyo && r.cycle % 2 == 1;
     const double u = backward ? 1 - t : t;
     if (r.kind == TweenKind::Sequence) {
         // Linear keeps the timeline in double precision, so callbacks land on their frame.
         const double e = r.ease == Ease::Linear ? u : EaseAt(r.ease, static_cast<float>(u));
-        DriveSequence(r, e * r.extra->total, !backward);
+        DriveSequence(r, info, e * info.extra->total, !backward);
         return;
     }
-    Write(r, EaseAt(r.ease, static_cast<float>(u)));
+    Write(r, info, EaseAt(r.ease, static_cast<float>(u)));
 }
 
-void TweenManager::Write(TweenRecord& r, float e) {
+void TweenManager::Write(TweenState& r, TweenInfo& info, float e) {
     // The common kinds stay here, light enough to inline; the rest go through WriteOther.
     switch (r.kind) {
         case TweenKind::Position:
@@ -516,24 +532,24 @@ void TweenManager::Write(TweenRecord& r, float e) {
             break;
         }
         default:
-            WriteOther(r, e);
+            WriteOther(r, info, e);
             break;
     }
 }
 
-void TweenManager::WriteOther(TweenRecord& r, float e) {
+void TweenManager::WriteOther(TweenState& r, TweenInfo& info, float e) {
     switch (r.kind) {
         case TweenKind::PositionAxis: {
             Transform& t = TransformOf(r);
             Vec3 p = t.position();
-            SetAxis(p, r.axis, Mix(r.start.x, r.end.x, e));
+            SetAxis(p, info.axis, Mix(r.start.x, r.end.x, e));
             t.SetPosition(p);
             break;
         }
         case TweenKind::LocalPositionAxis: {
             Transform& t = TransformOf(r);
             Vec3 p = t.localPosition();
-            SetAxis(p, r.axis, Mix(r.start.x, r.end.x, e));
+            SetAxis(p, info.axis, Mix(r.start.x, r.end.x, e));
             t.SetLocalPosition(p);
             break;
         }
@@ -558,24 +574,25 @@ void TweenManager::WriteOther(TweenRecord& r, float e) {
             static_cast<Camera*>(r.target)->orthographicSize = Mix(r.start.x, r.end.x, e);
             break;
         case TweenKind::PunchPosition:
-            TransformOf(r).SetLocalPosition(e >= 1 ? r.start.vec3() : r.start.vec3() + PunchOffset(r, e));
+            TransformOf(r).SetLocalPosition(e >= 1 ? r.start.vec3()
+                                                   : r.start.vec3() + PunchOffset(r, info, e));
             break;
         case TweenKind::PunchScale:
-            TransformOf(r).SetLocalScale(e >= 1 ? r.start.vec3() : r.start.vec3() + PunchOffset(r, e));
+            TransformOf(r).SetLocalScale(e >= 1 ? r.start.vec3() : r.start.vec3() + PunchOffset(r, info, e));
             break;
         case TweenKind::PunchRotation:
             TransformOf(r).SetLocalRotation(e >= 1 ? r.start.quat()
-                                                   : r.start.quat() * Quat::Euler(PunchOffset(r, e)));
+                                                   : r.start.quat() * Quat::Euler(PunchOffset(r, info, e)));
             break;
         case TweenKind::ShakePosition:
-            TransformOf(r).SetLocalPosition(e >= 1 ? r.start.vec3() : r.start.vec3() + ShakeOffset(r, e));
+            TransformOf(r).SetLocalPosition(e >= 1 ? r.start.vec3() : r.start.vec3() + ShakeOffset(info, e));
             break;
         case TweenKind::Value:
             try {
-                r.extra->set(Mix(r.start, r.end, e));
+                info.extra->set(Mix(r.start, r.end, e));
             } catch (const std::exception& ex) {
                 Log::Error("tween setter failed: {}", ex.what());
-                MarkDead(r);
+                MarkDead(r, info);
             }
             break;
         case TweenKind::Position:
@@ -607,8 +624,8 @@ Vec3 TweenManager::ShakeWaypoint(TweenExtra& x, int index) {
     return v * fade;
 }
 
-Vec3 TweenManager::ShakeOffset(TweenRecord& r, float e) {
-    TweenExtra& x = *r.extra;
+Vec3 TweenManager::ShakeOffset(TweenInfo& info, float e) {
+    TweenExtra& x = *info.extra;
     const float pos = Clamp01(e) * static_cast<float>(x.segments);
     const int k = std::min(x.segments - 1, static_cast<int>(pos));
     const float local = pos - static_cast<float>(k);
@@ -626,42 +643,42 @@ Vec3 TweenManager::ShakeOffset(TweenRecord& r, float e) {
 
 // --- sequences -----------------------------------------------------------------------------------
 
-void TweenManager::AddToSequence(TweenRecord& seq, TweenHandle child, double at) {
-    TweenRecord* c = child.Record();
-    if (c == nullptr || c == &seq || c->Is(TweenFlag::InSequence) || seq.Is(TweenFlag::Dead)) {
+void TweenManager::AddToSequence(TweenState& seq, TweenInfo& seqInfo, TweenHandle child, double at) {
+    const TweenRef c = child.Record();
+    if (!c || c.state == &seq || c.state->Is(TweenFlag::InSequence) || seq.Is(TweenFlag::Dead)) {
         return;  // gone, or in a sequence already
     }
-    c->Set(TweenFlag::InSequence, true);
-    const int plays = c->loops < 0 ? 1 : std::max(1, c->loops);
-    const double span = static_cast<double>(c->delay) + c->duration * plays;
-    TweenExtra& x = *seq.extra;
-    x.items.push_back({at, span, c->id, {}, -1, false});
+    c.state->Set(TweenFlag::InSequence, true);
+    const int plays = c.info->loops < 0 ? 1 : std::max(1, c.info->loops);
+    const double span = static_cast<double>(c.info->delay) + c.state->duration * plays;
+    TweenExtra& x = *seqInfo.extra;
+    x.items.push_back({at, span, c.info->id, {}, -1, false});
     x.lastAppendAt = at;
     x.total = std::max(x.total, at + span);
     seq.duration = x.total;
 }
 
-void TweenManager::DriveChild(TweenRecord& c, double local, bool rewinding) {
+void TweenManager::DriveChild(TweenState& c, TweenInfo& info, double local, bool rewinding) {
     if (!OwnerAlive(c)) {
-        MarkDead(c);
+        MarkDead(c, info);
         return;
     }
-    const double t = local - c.delay;
+    const double t = local - info.delay;
     if (t + kTimeEpsilon < 0) {
         if (rewinding && c.Is(TweenFlag::ValuesRead)) {
             c.cycle = 0;
-            ApplyLoop(c, 0.0);
+            ApplyLoop(c, info, 0.0);
         }
         return;
     }
     if (!c.Is(TweenFlag::ValuesRead)) {
-        Begin(c);
+        Begin(c, info);
         if (c.Is(TweenFlag::Dead)) {
             return;
         }
     }
     c.Set(TweenFlag::Waiting, false);
-    const int plays = c.loops < 0 ? 1 : std::max(1, c.loops);
+    const int plays = info.loops < 0 ? 1 : std::max(1, info.loops);
     int cycle = plays - 1;
     double frac = 1;
     if (c.duration > 0 && t + kTimeEpsilon < c.duration * plays) {
@@ -669,16 +686,16 @@ void TweenManager::DriveChild(TweenRecord& c, double local, bool rewinding) {
         frac = std::clamp((t - cycle * c.duration) / c.duration, 0.0, 1.0);
     }
     if (cycle != c.cycle && c.kind == TweenKind::ShakePosition) {
-        c.extra->segment = -1;
-        c.extra->to = {};
+        info.extra->segment = -1;
+        info.extra->to = {};
     }
     c.cycle = cycle;
-    ApplyLoop(c, frac);
+    ApplyLoop(c, info, frac);
 }
 
-void TweenManager::DriveSequence(TweenRecord& seq, double time, bool forward) {
+void TweenManager::DriveSequence(TweenState& seq, TweenInfo& seqInfo, double time, bool forward) {
     // Items are visited by index: a callback may add items (the vector may move) or kill the sequence.
-    TweenExtra& x = *seq.extra;
+    TweenExtra& x = *seqInfo.extra;
     for (size_t i = 0; i < x.items.size() && !seq.Is(TweenFlag::Dead); ++i) {
         if (x.items[i].child == 0) {
             if (forward && !x.items[i].done && time + kTimeEpsilon >= x.items[i].at) {
@@ -699,26 +716,27 @@ void TweenManager::DriveSequence(TweenRecord& seq, double time, bool forward) {
             continue;  // at rest: leave the property to other tweens
         }
         item.lastLocal = local;
-        TweenRecord* c = Find(item.child);
-        if (c == nullptr || c->Is(TweenFlag::Dead)) {
+        const TweenRef c = Find(item.child);
+        if (!c || c.state->Is(TweenFlag::Dead)) {
             continue;
         }
-        DriveChild(*c, local, !forward);  // going back, a child in its delay returns to its start
-        if (!c->Is(TweenFlag::Dead) && forward && !item.done && local + kTimeEpsilon >= item.span) {
+        DriveChild(*c.state, *c.info, local,
+                   !forward);  // going back, a child in its delay returns to its start
+        if (!c.state->Is(TweenFlag::Dead) && forward && !item.done && local + kTimeEpsilon >= item.span) {
             item.done = true;
-            Fire(*c, true);
+            Fire(*c.info, true);
         }
     }
 }
 
-void TweenManager::RewindSequence(TweenRecord& seq) {
+void TweenManager::RewindSequence(TweenInfo& seqInfo) {
     // Last to first, so that where children share a property the earliest one's start value stays.
-    std::vector<SequenceItem>& items = seq.extra->items;
+    std::vector<SequenceItem>& items = seqInfo.extra->items;
     for (size_t i = items.size(); i-- > 0;) {
         SequenceItem& item = items[i];
         if (item.child != 0 && item.lastLocal >= 0) {
-            if (TweenRecord* c = Find(item.child); c != nullptr && !c->Is(TweenFlag::Dead)) {
-                DriveChild(*c, 0, true);
+            if (const TweenRef c = Find(item.child); c && !c.state->Is(TweenFlag::Dead)) {
+                DriveChild(*c.state, *c.info, 0, true);
             }
         }
         item.lastLocal = -1;

@@ -53,51 +53,52 @@ private:
     friend class TweenHandle;
     friend class SequenceHandle;
 
-    TweenRecord* Find(TweenId id);
+    TweenRef Find(TweenId id);
+    TweenRef At(size_t index) { return {&states_[index], &infos_[index]}; }
     void MergePending();
     void Compact();
-    bool OwnerAlive(const TweenRecord& r) const {
-        return !r.Is(TweenFlag::HasOwner) || r.owner.Get() != nullptr;
-    }
+    static bool OwnerAlive(const TweenState& r) { return !r.Is(TweenFlag::HasOwner) || r.owner; }
 
-    void Step(TweenRecord& r, double dt);
-    void Begin(TweenRecord& r);
-    TweenValue Read(const TweenRecord& r) const;
-    TweenValue Resolve(const TweenRecord& r, TweenValue current) const;
+    void Step(TweenState& r, TweenInfo& info, double dt);
+    void Begin(TweenState& r, TweenInfo& info);
+    TweenValue Read(const TweenState& r, const TweenInfo& info) const;
+    TweenValue Resolve(const TweenState& r, TweenValue current) const;
     // Writes the value at fraction `t` of the current loop, in the loop's direction.
-    void ApplyLoop(TweenRecord& r, double t);
-    [[gnu::always_inline]] inline void Write(TweenRecord& r, float e);
+    void ApplyLoop(TweenState& r, TweenInfo& info, double t);
+    [[gnu::always_inline]] inline void Write(TweenState& r, TweenInfo& info, float e);
     // The less common kinds, out of line so that Write stays small enough to inline into the pass.
-    [[gnu::noinline]] void WriteOther(TweenRecord& r, float e);
-    void EndLoop(TweenRecord& r);
+    [[gnu::noinline]] void WriteOther(TweenState& r, TweenInfo& info, float e);
+    void EndLoop(TweenState& r, TweenInfo& info);
     // Puts the tween at its end, marks it over and fires its callback.
-    void Finish(TweenRecord& r);
-    void CompleteTween(TweenRecord& r);
-    void KillTween(TweenRecord& r, bool complete);
-    void ApplyFrom(TweenRecord& r, bool relative);
+    void Finish(TweenState& r, TweenInfo& info);
+    void CompleteTween(TweenState& r, TweenInfo& info);
+    void KillTween(TweenState& r, TweenInfo& info, bool complete);
+    void ApplyFrom(TweenState& r, TweenInfo& info, bool relative);
     // Marks a tween over, a sequence's children with it; removed after the pass. Calls nothing.
-    void MarkDead(TweenRecord& r);
+    void MarkDead(TweenState& r, TweenInfo& info);
     // Calls the tween's callback moved out of its slot, so that it runs once even if it completes its own
     // tween again; with `keep` (sequence children, which finish once per play) puts it back unless the
     // callback set a new one.
-    void Fire(TweenRecord& r, bool keep);
+    static void Fire(TweenInfo& info, bool keep);
     static void Invoke(std::function<void()>& fn);
 
-    Vec3 ShakeOffset(TweenRecord& r, float e);
+    Vec3 ShakeOffset(TweenInfo& info, float e);
     Vec3 ShakeWaypoint(TweenExtra& x, int index);
 
-    void DriveSequence(TweenRecord& seq, double time, bool forward);
-    void DriveChild(TweenRecord& child, double local, bool rewinding);
-    void RewindSequence(TweenRecord& seq);
-    void AddToSequence(TweenRecord& seq, TweenHandle child, double at);
+    void DriveSequence(TweenState& seq, TweenInfo& seqInfo, double time, bool forward);
+    void DriveChild(TweenState& child, TweenInfo& info, double local, bool rewinding);
+    void RewindSequence(TweenInfo& seqInfo);
+    void AddToSequence(TweenState& seq, TweenInfo& seqInfo, TweenHandle child, double at);
 
     Engine& engine_;
     int hook_ = 0;
-    // Both sorted by id, which is creation order. records_ changes shape only at the start and the end of
-    // a pass, and pending_ only grows between them (a deque keeps its elements in place), so a record
-    // stays where it is while callbacks run.
-    std::vector<TweenRecord> records_;
-    std::deque<TweenRecord> pending_;  // created since the last pass began
+    // The tweens that have had a pass, in two arrays of the same order (a tween's state and its info share
+    // an index), and those created since the last pass began; all sorted by id, which is creation order.
+    // states_ and infos_ change shape only at the start and the end of a pass, and pending_ only grows
+    // between them (a deque keeps its elements in place), so a tween stays where it is while callbacks run.
+    std::vector<TweenState> states_;
+    std::vector<TweenInfo> infos_;
+    std::deque<TweenRecord> pending_;
     TweenId nextId_ = 1;
     bool holes_ = false;  // a record is dead and waits to be removed
     bool advancing_ = false;

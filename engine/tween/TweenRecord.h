@@ -15,7 +15,7 @@
 
 namespace engine {
 
-/// What a tween writes, and how `TweenRecord::target` is to be read.
+/// What a tween writes, and how `TweenState::target` is to be read.
 enum class TweenKind : std::uint8_t {
     Position,            // Transform*: world position
     LocalPosition,       // Transform*
@@ -75,14 +75,16 @@ enum class TweenFlag : std::uint8_t {
     InSequence = 1 << 1,  // driven by its sequence, not by the pass
     Paused = 1 << 2,
     Waiting = 1 << 3,   // in its delay (or not yet advanced)
-    HasOwner = 1 << 4,  // false for sequences, which live until they end
+    HasOwner = 1 << 4,  // false for sequences (and only them), which live until they end
     Unscaled = 1 << 5,
     Relative = 1 << 6,
     ValuesRead = 1 << 7,  // start and end resolved
 };
 
-struct TweenRecord {
-    // What the pass reads for a running tween comes first, in the record's first cache line or so.
+/// What the pass reads and writes of a running tween every frame. The manager keeps these in an array of
+/// their own, beside one of the rest (`TweenInfo`), so that its pass over thousands of tweens walks as
+/// little memory as it can.
+struct TweenState {
     Weak<Object> owner;      // liveness of the target; the tween dies quietly once it reads empty
     void* target = nullptr;  // by kind; only read while `owner` is alive
     TweenValue start;        // read when the tween starts
@@ -95,7 +97,24 @@ struct TweenRecord {
     LoopType loopType = LoopType::Restart;
     std::uint8_t flags =
         static_cast<std::uint8_t>(TweenFlag::Waiting) | static_cast<std::uint8_t>(TweenFlag::HasOwner);
-    // The rest only matters when a tween starts, ends a loop or is looked up.
+
+    bool Is(TweenFlag f) const { return (flags & static_cast<std::uint8_t>(f)) != 0; }
+    void Set(TweenFlag f, bool on) {
+        flags = on ? (flags | static_cast<std::uint8_t>(f)) : (flags & ~static_cast<std::uint8_t>(f));
+    }
+    /// Whether the pass may simply advance this tween: not held by any flag, and not a sequence (which
+    /// alone has no owner). One test of the byte.
+    bool Simple() const { return (flags & (kHeld | kOwned)) == kOwned; }
+
+    static constexpr std::uint8_t kOwned = static_cast<std::uint8_t>(TweenFlag::HasOwner);
+    static constexpr std::uint8_t kHeld =
+        static_cast<std::uint8_t>(TweenFlag::Dead) | static_cast<std::uint8_t>(TweenFlag::InSequence) |
+        static_cast<std::uint8_t>(TweenFlag::Paused) | static_cast<std::uint8_t>(TweenFlag::Waiting);
+};
+
+/// The rest of a tween: what only matters when it starts, ends a loop or is looked up, and what only some
+/// kinds read every frame.
+struct TweenInfo {
     TweenId id = 0;
     float delay = 0;                    // seconds
     int loops = 1;                      // plays in all; -1 forever
@@ -108,17 +127,21 @@ struct TweenRecord {
         }
         return *extra;
     }
-    bool Is(TweenFlag f) const { return (flags & static_cast<std::uint8_t>(f)) != 0; }
-    void Set(TweenFlag f, bool on) {
-        flags = on ? (flags | static_cast<std::uint8_t>(f)) : (flags & ~static_cast<std::uint8_t>(f));
-    }
-    /// Whether any flag that takes a tween off the pass's fast path is set: one test of the byte.
-    bool Held() const { return (flags & kHeld) != 0; }
     bool HasCallback() const { return extra && extra->onComplete; }
+};
 
-    static constexpr std::uint8_t kHeld =
-        static_cast<std::uint8_t>(TweenFlag::Dead) | static_cast<std::uint8_t>(TweenFlag::InSequence) |
-        static_cast<std::uint8_t>(TweenFlag::Paused) | static_cast<std::uint8_t>(TweenFlag::Waiting);
+/// A whole tween, as the factories make it and as it waits for its first pass.
+struct TweenRecord {
+    TweenState state;
+    TweenInfo info;
+};
+
+/// Where the two parts of one tween are, in the manager's arrays or in a waiting record.
+struct TweenRef {
+    TweenState* state = nullptr;
+    TweenInfo* info = nullptr;
+
+    explicit operator bool() const { return state != nullptr; }
 };
 
 }  // namespace engine

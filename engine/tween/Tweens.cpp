@@ -24,11 +24,11 @@ TweenManager* Manager() {
 
 TweenRecord Make(Object& owner, void* target, TweenKind kind, TweenValue end, float duration) {
     TweenRecord r;
-    r.owner = Weak<Object>(owner);
-    r.target = target;
-    r.kind = kind;
-    r.end = end;
-    r.duration = std::max(0.0f, duration);
+    r.state.owner = Weak<Object>(owner);
+    r.state.target = target;
+    r.state.kind = kind;
+    r.state.end = end;
+    r.state.duration = std::max(0.0f, duration);
     return r;
 }
 
@@ -39,7 +39,7 @@ TweenHandle Start(TweenRecord record) {
 
 TweenHandle OnTransform(Transform& t, TweenKind kind, TweenValue end, float duration, int axis = 0) {
     TweenRecord r = Make(t.gameObject(), &t, kind, end, duration);
-    r.axis = static_cast<std::uint8_t>(axis);
+    r.info.axis = static_cast<std::uint8_t>(axis);
     return Start(std::move(r));
 }
 
@@ -49,9 +49,9 @@ int Segments(int perSecond, float duration, int least) {
 
 TweenHandle Punch(Transform& t, TweenKind kind, Vec3 punch, float duration, int vibrato, float elasticity) {
     TweenRecord r = Make(t.gameObject(), &t, kind, TweenValue::Of(punch), duration);
-    r.extra = std::make_unique<TweenExtra>();
-    r.extra->segments = Segments(vibrato, duration, 1);
-    r.extra->elasticity = Clamp01(elasticity);
+    r.info.extra = std::make_unique<TweenExtra>();
+    r.info.extra->segments = Segments(vibrato, duration, 1);
+    r.info.extra->elasticity = Clamp01(elasticity);
     return Start(std::move(r));
 }
 
@@ -110,11 +110,11 @@ TweenHandle PunchRotation(Transform& t, Vec3 punch, float d, int vibrato, float 
 
 TweenHandle ShakePosition(Transform& t, float d, Vec3 strength, int vibrato, float randomness, bool fadeOut) {
     TweenRecord r = Make(t.gameObject(), &t, TweenKind::ShakePosition, {}, d);
-    r.extra = std::make_unique<TweenExtra>();
-    r.extra->strength = strength;
-    r.extra->segments = Segments(vibrato, d, 2);
-    r.extra->randomness = std::clamp(randomness, 0.0f, 180.0f);
-    r.extra->fadeOut = fadeOut;
+    r.info.extra = std::make_unique<TweenExtra>();
+    r.info.extra->strength = strength;
+    r.info.extra->segments = Segments(vibrato, d, 2);
+    r.info.extra->randomness = std::clamp(randomness, 0.0f, 180.0f);
+    r.info.extra->fadeOut = fadeOut;
     return Start(std::move(r));
 }
 TweenHandle ShakePosition(Transform& t, float d, float strength, int vibrato, float randomness,
@@ -139,13 +139,13 @@ TweenHandle CameraOrthoSize(Camera& camera, float size, float d) {
 TweenHandle Value(Weak<Object> owner, std::function<TweenValue()> get, std::function<void(TweenValue)> set,
                   TweenValue end, float d) {
     TweenRecord r;
-    r.owner = std::move(owner);
-    r.kind = TweenKind::Value;
-    r.end = end;
-    r.duration = std::max(0.0f, d);
-    r.extra = std::make_unique<TweenExtra>();
-    r.extra->get = std::move(get);
-    r.extra->set = std::move(set);
+    r.state.owner = std::move(owner);
+    r.state.kind = TweenKind::Value;
+    r.state.end = end;
+    r.state.duration = std::max(0.0f, d);
+    r.info.extra = std::make_unique<TweenExtra>();
+    r.info.extra->get = std::move(get);
+    r.info.extra->set = std::move(set);
     return Start(std::move(r));
 }
 
@@ -155,10 +155,10 @@ SequenceHandle Sequence() {
         return {};
     }
     TweenRecord r;
-    r.kind = TweenKind::Sequence;
-    r.Set(TweenFlag::HasOwner, false);
-    r.ease = Ease::Linear;
-    r.extra = std::make_unique<TweenExtra>();
+    r.state.kind = TweenKind::Sequence;
+    r.state.Set(TweenFlag::HasOwner, false);
+    r.state.ease = Ease::Linear;
+    r.info.extra = std::make_unique<TweenExtra>();
     TweenHandle h = m->Add(std::move(r));
     return SequenceHandle(m, h.id());
 }
