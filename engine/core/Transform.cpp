@@ -34,11 +34,6 @@ void Transform::Refresh() const {
     dirty_ = false;
 }
 
-void Transform::SetLocalRotation(Quat q) {
-    localRotation_ = q.Normalized();
-    MarkWorldDirty();
-}
-
 Vec3 Transform::position() const {
     Refresh();
     return worldPosition_;

@@ -25,7 +25,10 @@ public:
         localPosition_ = p;
         MarkWorldDirty();
     }
-    void SetLocalRotation(Quat q);
+    void SetLocalRotation(Quat q) {
+        localRotation_ = q.Normalized();
+        MarkWorldDirty();
+    }
     void SetLocalEulerAngles(Vec3 deg) { SetLocalRotation(Quat::Euler(deg)); }
     void SetLocalScale(Vec3 s) {
         localScale_ = s;

@@ -37,6 +37,12 @@ TweenValue Sum(const TweenValue& a, const TweenValue& b) {
 }
 
 float Wrap360(float deg) {
+    if (deg >= 0 && deg < 720) {
+        // The turns tweens mostly make, without fmod: below 720 taking off 360 is exact, so the bits are
+        // the same as fmod's.
+        const float over = deg >= 360 ? 360.0f : 0.0f;
+        return deg - over;
+    }
     float r = std::fmod(deg, 360.0f);
     return r < 0 ? r + 360.0f : r;
 }

@@ -177,6 +177,57 @@ TEST_F(TweenLifetime, AnObjectMadeWhereADestroyedTargetWasIsLeftAlone) {
     EXPECT_EQ(tweens.activeCount(), 0u);
 }
 
+// Regression: the pass keeps what it reads every frame apart from the rest of each tween (delay, loops,
+// callback), in arrays that must stay paired while tweens between others are removed.
+TEST_F(TweenLifetime, SurvivorsKeepTheirOwnDelayLoopsAndCallbackAsOthersAreRemoved) {
+    constexpr int kCount = 12;
+    auto run = [&](bool removeSome) {
+        std::vector<engine::GameObject*> objs;
+        std::vector<TweenHandle> handles;
+        std::vector<int> doneAt(kCount, -1);
+        int frame = 0;
+        for (int i = 0; i < kCount; ++i) {
+            objs.push_back(&engine.CreateObject("t"));
+            handles.push_back(
+                Tweens::LocalMoveX(objs.back()->transform(), static_cast<float>(i + 1), 10.0f / 60)
+                    .SetEase(Ease::Linear)
+                    .SetDelay(static_cast<float>(i * 2) / 60)
+                    .SetLoops(1 + i % 3)
+                    .OnComplete([&doneAt, &frame, i] { doneAt[i] = frame; }));
+        }
+        if (removeSome) {
+            handles[0].Kill();  // before its first pass
+        }
+        for (frame = 1; frame <= 80; ++frame) {
+            if (removeSome && frame == 3) {
+                handles[1].Kill();
+                handles[4].Kill();
+            }
+            if (removeSome && frame == 5) {
+                engine.Destroy(*objs[7]);
+            }
+            if (removeSome && frame == 9) {
+                handles[10].Kill();
+            }
+            Frames(1);
+        }
+        for (int i = 0; i < kCount; ++i) {
+            if (doneAt[i] >= 0) {
+                EXPECT_EQ(objs[i]->transform().localPosition().x, static_cast<float>(i + 1)) << i;
+            }
+        }
+        return doneAt;
+    };
+    const std::vector<int> alone = run(false);
+    const std::vector<int> thinned = run(true);
+    for (int i = 0; i < kCount; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(alone[i], i * 2 + 10 * (1 + i % 3));
+        const bool removed = i == 0 || i == 1 || i == 4 || i == 7 || i == 10;
+        EXPECT_EQ(thinned[i], removed ? -1 : alone[i]);
+    }
+}
+
 TEST_F(TweenLifetime, CallbackDestroyingItsTargetAtOnceIsSafe) {
     // A later tween on the same object reads its target gone within the same pass.
     engine::GameObject& victim = engine.CreateObject("victim");
