@@ -133,8 +133,11 @@ public:
 
     /// Resource paths of sprites asked for that could not be loaded (each logged once).
     const std::vector<std::string>& missingTextures() const { return textures_.missing(); }
-    /// Keeps rasterised art in `dir` between runs (the cache folder); empty keeps none.
-    void SetArtCache(std::filesystem::path dir) { textures_.SetDiskCache(std::move(dir)); }
+    /// Keeps rasterised art in `dir` between runs (the cache folder), within `budgetBytes`; empty keeps none.
+    void SetArtCache(std::filesystem::path dir,
+                     std::uintmax_t budgetBytes = RasterDiskCache::kDefaultBudgetBytes) {
+        textures_.SetDiskCache(std::move(dir), budgetBytes);
+    }
     /// Native size of a sprite in pixels: its rect, or the whole picture; zero when it cannot be loaded.
     Vec2 SpriteSize(const Sprite& sprite);
     /// How text of `pixelSize` screen pixels wraps at `wrapWidth` (0: only at line breaks), in screen

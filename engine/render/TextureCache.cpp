@@ -13,6 +13,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -104,6 +105,14 @@ bool Opaque(const SDL_Surface& s) {
 
 TextureCache::TextureCache(std::filesystem::path assetDir)
     : assetDir_(std::move(assetDir)), svgScale_(1.0f) {}
+
+void TextureCache::SetDiskCache(std::filesystem::path dir, std::uintmax_t budgetBytes) {
+    disk_.reset();  // what the old one still had queued is written first
+    diskDir_ = std::move(dir);
+    if (!diskDir_.empty()) {
+        disk_ = std::make_unique<RasterDiskCache>(diskDir_, budgetBytes);
+    }
+}
 
 bool TextureCache::IsSafeResourcePath(std::string_view path) {
     return engine::IsSafeResourcePath(path);
@@ -197,10 +206,9 @@ SurfacePtr TextureCache::RasteriseSvg(const std::filesystem::path& file, int nat
     }
     const int w = ScaledSize(nativeW, svgScale_);
     const int h = ScaledSize(nativeH, svgScale_);
-    const RasterDiskCache disk(diskDir_);
-    const std::uint64_t key = diskDir_.empty() ? 0 : RasterDiskCache::ContentKey(bytes);
-    if (!diskDir_.empty()) {
-        if (SurfacePtr cached = disk.Read(key, svgScale_, w, h)) {
+    const std::uint64_t key = disk_ ? RasterDiskCache::ContentKey(bytes) : 0;
+    if (disk_) {
+        if (SurfacePtr cached = disk_->Read(key, svgScale_, w, h)) {
             ++diskHits_;
             return cached;
         }
@@ -217,15 +225,14 @@ SurfacePtr TextureCache::RasteriseSvg(const std::filesystem::path& file, int nat
             surface = std::move(converted);
         }
     }
-    if (!diskDir_.empty() && !disk.Write(key, svgScale_, *surface) && !diskWriteWarned_) {
-        diskWriteWarned_ = true;
-        Log::Warning("cannot keep rasterised art in {}; it is rasterised again on every start",
-                     diskDir_.string());
+    if (disk_) {
+        keepOnDisk_ = key;  // handed to the disk cache once its texture is made
     }
     return surface;
 }
 
 bool TextureCache::MakeTexture(TextureEntry& entry, SurfacePtr surface) {
+    const std::optional<std::uint64_t> keep = std::exchange(keepOnDisk_, std::nullopt);
     // ARGB8888 is the format SDL's software blitters have fast paths for; GPU renderers take it too.
     if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
         if (SurfacePtr converted{SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0)}) {
@@ -240,6 +247,9 @@ bool TextureCache::MakeTexture(TextureEntry& entry, SurfacePtr surface) {
     entry.textureW = surface->w;
     entry.textureH = surface->h;
     entry.opaque = Opaque(*surface);
+    if (keep) {
+        disk_->WriteLater(*keep, svgScale_, std::move(surface));  // the texture has its own pixels
+    }
     SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(entry.texture.get(), smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     return true;

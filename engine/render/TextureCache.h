@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/render/RasterDiskCache.h"
 #include "engine/render/SdlHandles.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -50,9 +53,17 @@ public:
     /// Smooth (linear) scaling for textures loaded from now on; nearest otherwise. Software renderers
     /// scale blended copies several times faster with nearest.
     void SetSmoothScaling(bool smooth) { smooth_ = smooth; }
-    /// Where rasterised SVGs are kept between runs; empty (the default) keeps none. Created on first write.
-    void SetDiskCache(std::filesystem::path dir) { diskDir_ = std::move(dir); }
+    /// Where rasterised SVGs are kept between runs, within `budgetBytes`; empty (the default) keeps none.
+    /// Created on first write; written in the background.
+    void SetDiskCache(std::filesystem::path dir,
+                      std::uintmax_t budgetBytes = RasterDiskCache::kDefaultBudgetBytes);
     const std::filesystem::path& diskCache() const { return diskDir_; }
+    /// Waits until the rasterised art handed to the disk cache so far is written.
+    void FlushDiskCache() {
+        if (disk_) {
+            disk_->Flush();
+        }
+    }
     /// The entry behind `path`, with its native size, found on first use; nullptr when it is missing.
     /// Its texture may not be made yet: draw through `Texture`.
     const TextureEntry* Get(std::string_view path);
@@ -89,7 +100,8 @@ private:
     bool smooth_ = false;
     SDL_Renderer* renderer_ = nullptr;
     std::filesystem::path diskDir_;
-    bool diskWriteWarned_ = false;
+    std::unique_ptr<RasterDiskCache> disk_;
+    std::optional<std::uint64_t> keepOnDisk_;  // the key of the surface being made into a texture
     int rasterised_ = 0;
     int diskHits_ = 0;
     std::unordered_map<std::string, TextureEntry, PathHash, std::equal_to<>> entries_;

@@ -126,6 +126,7 @@ TEST_F(TextureCacheTest, ASecondStartReadsTheRasterisedPictureFromTheDiskCache) 
     ASSERT_NE(first.Texture(*first.Get("Art/halves")), nullptr);
     EXPECT_EQ(first.rasterisedCount(), 1);
     EXPECT_EQ(first.diskHitCount(), 0);
+    first.FlushDiskCache();
 
     TextureCache second = NextStart(1.5f);
     ASSERT_NE(second.Texture(*second.Get("Art/halves")), nullptr);
@@ -146,6 +147,7 @@ TEST_F(TextureCacheTest, APictureTheRasteriserRoundsDifferentlyIsStillKeptOnDisk
     SDL_Texture* made = first.Texture(*first.Get("Art/odd"));
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(first.rasterisedCount(), 1);
+    first.FlushDiskCache();
     int w = 0;
     int h = 0;
     SDL_QueryTexture(made, nullptr, nullptr, &w, &h);
@@ -179,6 +181,7 @@ TEST_F(TextureCacheTest, DiskCachedPixelsAreTheRasterisedPixels) {
     }
     TextureCache first = NextStart(1.5f);
     ASSERT_NE(first.Texture(*first.Get("Art/halves")), nullptr);
+    first.FlushDiskCache();
     const RasterDiskCache disk(diskDir());
     engine::SurfacePtr stored = disk.Read(RasterDiskCache::ContentKey(bytes), 1.5f, 30, 15);
     ASSERT_NE(stored, nullptr);
@@ -218,6 +221,7 @@ TEST_F(TextureCacheTest, ADamagedOrStaleCacheFileIsIgnoredAndRewritten) {
     };
     TextureCache first = NextStart(1.5f);
     ASSERT_NE(first.Texture(*first.Get("Art/halves")), nullptr);
+    first.FlushDiskCache();
     fs::path file;
     for (const auto& entry : fs::directory_iterator(diskDir())) {
         file = entry.path();
@@ -230,6 +234,7 @@ TEST_F(TextureCacheTest, ADamagedOrStaleCacheFileIsIgnoredAndRewritten) {
         EXPECT_NE(t, nullptr) << c.what;
         EXPECT_EQ(next.rasterisedCount(), 1) << c.what;
         EXPECT_EQ(next.diskHitCount(), 0) << c.what;
+        next.FlushDiskCache();
         TextureCache after = NextStart(1.5f);  // and the rewritten file serves again
         EXPECT_NE(after.Texture(*after.Get("Art/halves")), nullptr) << c.what;
         EXPECT_EQ(after.diskHitCount(), 1) << c.what;
@@ -257,6 +262,7 @@ TEST_F(TextureCacheTest, AnUnwritableCacheFolderStillDrawsAndWarnsOnce) {
     fs::copy_file(assets_.dir() / "Art/halves.svg", assets_.dir() / "Art/again.svg");
     EXPECT_NE(c.Texture(*c.Get("Art/halves")), nullptr);
     EXPECT_NE(c.Texture(*c.Get("Art/again")), nullptr);
+    c.FlushDiskCache();
     EXPECT_EQ(log.Count("cannot keep rasterised art"), 1u);
     EXPECT_TRUE(c.missing().empty());
 }
