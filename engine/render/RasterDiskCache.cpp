@@ -290,11 +290,16 @@ bool RasterDiskCache::WriteLater(std::uint64_t key, float scale, SurfacePtr surf
             ++w.dropped;
             return false;
         }
+        if (!w.thread.joinable()) {
+            try {
+                w.thread = std::thread([&w, this] { w.Run(*this); });
+            } catch (const std::system_error&) {
+                ++w.dropped;  // no thread to be had: the picture is rasterised again next start
+                return false;
+            }
+        }
         w.queue.push_back({key, scale, std::move(surface), bytes});
         w.queuedBytes += bytes;
-        if (!w.thread.joinable()) {
-            w.thread = std::thread([&w, this] { w.Run(*this); });
-        }
     }
     w.wake.notify_one();
     return true;

@@ -21,7 +21,9 @@ namespace engine {
 /// else in the folder (other files, folders, symbolic links) is left alone.
 class RasterDiskCache {
 public:
-    static constexpr std::uintmax_t kDefaultBudgetBytes = std::uintmax_t{64} << 20;
+    /// About what the game's scenes draw in a 1080p window, so that each starts warm, while old content and
+    /// other scales do not pile up.
+    static constexpr std::uintmax_t kDefaultBudgetBytes = std::uintmax_t{256} << 20;
     /// Pixels waiting for the writer, at most; a write beyond that is dropped (the picture is simply
     /// rasterised again on the next start). One picture is always taken while none waits.
     static constexpr std::size_t kDefaultQueueBytes = std::size_t{48} << 20;

@@ -104,17 +104,17 @@ TEST_F(RasterDiskCacheTest, PruningRemovesTheLeastRecentlyUsedFilesFirst) {
     }
     // Written 5, 4, 3, 2, 1 hours ago; the oldest is read back now, and a damaged one read counts for
     // nothing.
-    for (std::uint64_t key = 1; key <= 5; ++key) {
-        Age(RasterDiskCache(dir()).FileFor(key, 1.0f), static_cast<int>(6 - key));
-    }
     RasterDiskCache cache(dir(), 3 * kFileBytes);
     fs::resize_file(cache.FileFor(2, 1.0f), kFileBytes - 1);
+    for (std::uint64_t key = 1; key <= 5; ++key) {
+        Age(cache.FileFor(key, 1.0f), static_cast<int>(6 - key));
+    }
     EXPECT_EQ(Stored(cache, 1), 1u);
     EXPECT_EQ(Stored(cache, 2), std::nullopt);
 
     const RasterDiskCache::PruneResult pruned = cache.Prune();
     EXPECT_EQ(pruned.removed, 2);
-    EXPECT_EQ(pruned.keptBytes, 3 * kFileBytes);
+    EXPECT_EQ(pruned.keptBytes, 3 * kFileBytes);  // 1, 4 and 5
     for (std::uint64_t key = 1; key <= 5; ++key) {
         EXPECT_EQ(fs::exists(cache.FileFor(key, 1.0f)), key != 2 && key != 3) << key;
     }
