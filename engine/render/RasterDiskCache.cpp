@@ -187,8 +187,10 @@ RasterDiskCache::~RasterDiskCache() {
     }
     const PruneResult pruned = Prune();
     if (pruned.removed > 0) {
-        Log::Info("art cache: {} old files removed, {:.1f} MiB kept in {}", pruned.removed,
-                  static_cast<double>(pruned.keptBytes) / (1024.0 * 1024.0), dir_.string());
+        constexpr double kMiB = 1024.0 * 1024.0;
+        Log::Info("art cache: {} least recently used files removed, {:.1f} MiB of {:.0f} kept in {}",
+                  pruned.removed, static_cast<double>(pruned.keptBytes) / kMiB,
+                  static_cast<double>(budget_) / kMiB, dir_.string());
     }
 }
 
