@@ -19,8 +19,9 @@ class Engine;
 /// with the scale it was drawn at, are listed in the art cache folder, one list per scene. While a
 /// background load brings a scene in, each drawn frame then rasterises (or reads back from the cache) a few
 /// pictures of its list at their scales, within `kBudgetSeconds` of wall time. A scene that turns the
-/// screen to portrait, or whose camera shows more or less of the world, so finds its art ready too. Without a cache folder nothing is listed nor loaded ahead: the first
-/// frame then rasterises what it draws, as before. What is drawn never depends on it.
+/// screen to portrait, or whose camera shows more or less of the world, so finds its art ready too. Without a
+/// cache folder nothing is listed nor loaded ahead: the first frame then rasterises what it draws, as before.
+/// What is drawn never depends on it.
 class ArtPrefetch {
 public:
     static constexpr int kNoteFrames = 120;

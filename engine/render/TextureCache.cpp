@@ -71,7 +71,8 @@ bool WholePixels(std::string_view value, int& out) {
 int ScaledSize(int native, int scaleMilli) {
     return scaleMilli == 1000
                ? native
-               : std::max(1, static_cast<int>(std::lround(static_cast<double>(native) * scaleMilli / 1000.0)));
+               : std::max(1,
+                          static_cast<int>(std::lround(static_cast<double>(native) * scaleMilli / 1000.0)));
 }
 
 SDL_Surface* RasteriseBytes(const std::string& bytes, int w, int h, bool native) {

@@ -20,8 +20,8 @@ struct TextureRaster {
     TexturePtr texture;
     int w = 0;  // the texture's size; larger than native when an SVG is rasterised scaled up
     int h = 0;
-    int scaleMilli = 0;     // the scale it was made at, in thousandths (0: not made)
-    bool opaque = false;    // every pixel fully opaque: drawn untinted it can be copied instead of blended
+    int scaleMilli = 0;   // the scale it was made at, in thousandths (0: not made)
+    bool opaque = false;  // every pixel fully opaque: drawn untinted it can be copied instead of blended
     std::uint64_t lastUse = 0;  // the cache's frame when it was last asked for
 };
 

@@ -38,9 +38,10 @@ TEST(ArtPrefetchTest, AListFileNeverLeadsOutOfTheAssetFolderNorToAnAbsurdScale) 
         file = entry.path();
     }
     ASSERT_FALSE(file.empty());
-    std::ofstream(file, std::ios::app) << "1000 ../../etc/passwd\n1000 /etc/passwd\n1000 Sprite/../../x\n\n"
-                                          "Sprite/C\nabc Sprite/C\n0 Sprite/C\n99999999 Sprite/C\n-1000 Sprite/C\n"
-                                          "1000 \n2500 Sprite/B\n";
+    std::ofstream(file, std::ios::app)
+        << "1000 ../../etc/passwd\n1000 /etc/passwd\n1000 Sprite/../../x\n\n"
+           "Sprite/C\nabc Sprite/C\n0 Sprite/C\n99999999 Sprite/C\n-1000 Sprite/C\n"
+           "1000 \n2500 Sprite/B\n";
     EXPECT_EQ(ArtPrefetch::ReadList(dir, "S"), (Listed{{1000, "Sprite/A"}, {2500, "Sprite/B"}}));
     std::ofstream(file, std::ios::trunc) << "ht-scene-art 1\nSprite/A\n";  // another format: nothing
     EXPECT_TRUE(ArtPrefetch::ReadList(dir, "S").empty());
@@ -82,8 +83,8 @@ TEST(ArtPrefetchTest, APictureDrawnAgainIsListedAtItsNewScaleOnly) {
     engine::TextureCache textures(assets.dir());
     textures.SetRenderer(sdl.get());
     textures.SetDiskCache(assets.dir() / "cache");
-    ASSERT_TRUE(ArtPrefetch::WriteList(textures.diskCache(), "Shown",
-                                       {{1000, "Art/halves"}, {1500, "Art/other"}}));
+    ASSERT_TRUE(
+        ArtPrefetch::WriteList(textures.diskCache(), "Shown", {{1000, "Art/halves"}, {1500, "Art/other"}}));
     engine::Engine e;
     e.RegisterScene("Shown", [](engine::Scene&) {});
     e.LoadSceneNow("Shown");

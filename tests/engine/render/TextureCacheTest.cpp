@@ -121,7 +121,7 @@ TEST_F(TextureCacheTest, RasterisationsNotDrawnSinceAFrameAreDroppedAndMadeAgain
     cache_.BeginFrame();
     const std::uint64_t since = cache_.frame();
     cache_.DropUnusedSince(since);
-    EXPECT_EQ(cache_.rasterCount(), 1u);  // the PNG is loaded once, with its entry
+    EXPECT_EQ(cache_.rasterCount(), 1u);          // the PNG is loaded once, with its entry
     EXPECT_EQ(cache_.Get("Art/halves"), halves);  // the entry, and so its size, stays
     EXPECT_NE(cache_.Raster(*halves), nullptr);
     EXPECT_EQ(cache_.rasterisedCount(), 2);
