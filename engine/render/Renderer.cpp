@@ -39,10 +39,11 @@ constexpr float kArtPixelsPerUnit = 100;
 // drawn from the pictures made for before it, not rasterised again at every step.
 constexpr int kSteadyScaleFrames = 20;
 
-// The scale SVGs are rasterised at to be drawn about one to one where a native pixel covers `pixels`
-// output pixels: rounded to hundredths (and never below native).
+// The scale SVGs are rasterised at to be drawn one to one where a native pixel covers `pixels` output
+// pixels: rounded to thousandths, close enough that a picture 1000 pixels across still lands within the
+// pixel that a one-to-one copy allows (and never below native).
 float ArtScaleFor(float pixels) {
-    return std::max(1.0f, std::round(pixels * 100.0f) / 100.0f);
+    return std::max(1.0f, std::round(pixels * 1000.0f) / 1000.0f);
 }
 
 // The part `rect` of a picture (native pixels from the bottom-left corner, whole picture when empty), in
@@ -87,16 +88,20 @@ public:
         if (e == nullptr) {
             return;
         }
-        r_.textures_.SetSvgScale(ArtScaleFor(artScale_ * r_.letterbox_.scale));
+        const float base = ArtScaleFor(artScale_ * r_.letterbox_.scale);
+        r_.textures_.SetSvgScale(base);
         if (tint.a <= 0 || dst.w == 0 || dst.h == 0) {
             r_.textures_.Note(*e);  // shown later, most likely: made ahead with the scene's art
             return;
         }
-        const TextureRaster* raster = r_.textures_.Raster(*e);
+        const SDL_Rect part = NativeRect(*e, sprite.rect);
+        const float shown =
+            part.w > 0 ? std::fabs(dst.w) * r_.letterbox_.scale / static_cast<float>(part.w) : base;
+        const TextureRaster* raster = r_.textures_.RasterFor(*e, base, shown);
         if (raster == nullptr) {
             return;
         }
-        const SDL_Rect src = InRaster(*e, *raster, NativeRect(*e, sprite.rect));
+        const SDL_Rect src = InRaster(*e, *raster, part);
         // A negative width or height mirrors the picture inside the rect.
         const float w = std::fabs(dst.w);
         const float h = std::fabs(dst.h);
@@ -577,7 +582,8 @@ void Renderer::Render(Engine& engine) {
 }
 
 void Renderer::ChooseWorldScale(Camera& camera, float pixels) {
-    const float want = std::round(pixels * 100.0f) / 100.0f;
+    cameraPixels_ = pixels;
+    const float want = std::round(pixels * 1000.0f) / 1000.0f;
     // A new camera or a new screen takes its scale at once: that is what its art was made ahead for.
     const bool fresh = worldCamera_.Get() != &camera || worldForW_ != targetW_ || worldForH_ != targetH_ ||
                        worldForLetterbox_ != letterbox_.scale;
@@ -600,8 +606,14 @@ void Renderer::ChooseWorldScale(Camera& camera, float pixels) {
     }
 }
 
-void Renderer::WorldArtScale(float spritePixelsPerUnit) {
-    textures_.SetSvgScale(ArtScaleFor(worldPixels_ * kArtPixelsPerUnit / spritePixelsPerUnit));
+float Renderer::ZoomedOut() const {
+    return cameraPixels_ > 0 ? worldPixels_ / cameraPixels_ : 1.0f;
+}
+
+float Renderer::WorldArtScale(float spritePixelsPerUnit) {
+    const float scale = ArtScaleFor(worldPixels_ * kArtPixelsPerUnit / spritePixelsPerUnit);
+    textures_.SetSvgScale(scale);
+    return scale;
 }
 
 void Renderer::Collect(GameObject& obj, CameraSearch& cameras, std::uint32_t paintLayers) {
@@ -796,8 +808,11 @@ void Renderer::DrawItems(const View& view) {
             }
             continue;
         }
-        WorldArtScale(it.pixelsPerUnit);
-        const TextureRaster* raster = textures_.Raster(*it.texture);
+        // Measured against the world's scale, not the camera's of this frame: a zoom does not ask for
+        // bigger pictures until it holds.
+        const float shown = it.srcW > 0 ? std::fabs(out.w) / static_cast<float>(it.srcW) * ZoomedOut() : 0.0f;
+        const TextureRaster* raster =
+            textures_.RasterFor(*it.texture, WorldArtScale(it.pixelsPerUnit), shown);
         if (raster == nullptr) {
             continue;
         }
@@ -812,12 +827,21 @@ void Renderer::DrawParticles(const ParticleSystem& ps, const View& view) {
     if (e == nullptr) {
         return;
     }
-    WorldArtScale(ps.sprite.pixelsPerUnit > 0 ? ps.sprite.pixelsPerUnit : kArtPixelsPerUnit);
-    const TextureRaster* raster = textures_.Raster(*e);
+    // Made for the world's scale, or for the largest particle where they show bigger (smoke puffs).
+    const SDL_Rect part = NativeRect(*e, ps.sprite.rect);
+    float largest = 0;
+    for (const Particle& p : ps.particles()) {
+        largest = std::max(largest, p.size);
+    }
+    const float shown = part.w > 0 ? largest * view.pixelsPerUnit * letterbox_.scale /
+                                         static_cast<float>(part.w) * ZoomedOut()
+                                   : 0.0f;
+    const float base =
+        WorldArtScale(ps.sprite.pixelsPerUnit > 0 ? ps.sprite.pixelsPerUnit : kArtPixelsPerUnit);
+    const TextureRaster* raster = textures_.RasterFor(*e, base, shown);
     if (raster == nullptr) {
         return;
     }
-    const SDL_Rect part = NativeRect(*e, ps.sprite.rect);
     const SDL_Rect src = InRaster(*e, *raster, part);
     const float aspect = part.w > 0 ? static_cast<float>(part.h) / static_cast<float>(part.w) : 1.0f;
     for (const Particle& p : ps.particles()) {

@@ -213,8 +213,10 @@ private:
     void AddParticles(const ParticleSystem& ps);
     /// The world's art scale, from the screen pixels a native art pixel covers through `camera`.
     void ChooseWorldScale(Camera& camera, float pixels);
-    /// Sets the texture cache's scale for world art of `spritePixelsPerUnit`.
-    void WorldArtScale(float spritePixelsPerUnit);
+    /// Sets the texture cache's scale for world art of `spritePixelsPerUnit`, and returns it.
+    float WorldArtScale(float spritePixelsPerUnit);
+    /// The world's scale over the camera's of this frame: below 1 while a zoom in has not been taken.
+    float ZoomedOut() const;
     void ResolveSprites(const View& view);
     void GroupByTexture();
     void DrawItems(const View& view);
@@ -259,6 +261,7 @@ private:
     // The world's art scale (output pixels per native pixel at 100 pixels per unit), what it was chosen
     // for, and a scale the camera has asked for over the last frames.
     float worldPixels_ = 1;
+    float cameraPixels_ = 0;  // what the camera of this frame asks for
     Weak<Camera> worldCamera_;
     int worldForW_ = 0;
     int worldForH_ = 0;

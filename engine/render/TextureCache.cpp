@@ -203,6 +203,28 @@ const TextureRaster* TextureCache::Raster(const TextureEntry& entry) {
     return &slot;
 }
 
+const TextureRaster* TextureCache::RasterFor(const TextureEntry& entry, float base, float shown) {
+    constexpr float kStep = 1.25f;
+    constexpr float kLargest = 16;
+    if (!(shown > base * kStep) || entry.svg.empty()) {
+        SetSvgScale(base);
+        return Raster(entry);
+    }
+    for (const TextureRaster& r : entry.rasters) {
+        const float made = static_cast<float>(r.scaleMilli) / 1000.0f;
+        if (r.texture && made >= shown && made <= shown * 2) {
+            SetSvgScale(made);
+            return Raster(entry);
+        }
+    }
+    float scale = std::max(base, 1.0f);
+    while (scale < shown && scale < kLargest) {
+        scale *= kStep;
+    }
+    SetSvgScale(scale);
+    return Raster(entry);
+}
+
 TextureRaster& TextureCache::SlotFor(TextureEntry& entry) {
     TextureRaster* oldest = &entry.rasters[0];
     for (TextureRaster& r : entry.rasters) {

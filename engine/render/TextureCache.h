@@ -68,6 +68,12 @@ public:
     /// The rasterisation of an entry from `Get` at the current scale, made now if it was not yet;
     /// nullptr when the picture cannot be read after all (logged once, and listed as missing).
     const TextureRaster* Raster(const TextureEntry& entry);
+    /// The rasterisation to draw `entry` with where its drawing shows a native pixel at `base` output
+    /// pixels (the world's or a canvas's scale) and this copy shows it at `shown`. Drawn at about that
+    /// size or smaller, it is the one made at `base`; drawn bigger (a picture scaled up, a figure's part),
+    /// one at least as big as shown and at most twice that, made in steps of a quarter above `base`, so
+    /// that a picture growing or pulsing makes few. Sets the current scale to the one used.
+    const TextureRaster* RasterFor(const TextureEntry& entry, float base, float shown);
     /// The texture of `Raster(entry)`, or nullptr.
     SDL_Texture* Texture(const TextureEntry& entry);
     /// Pictures rasterised from now on are noted in `used`, as "<scale in thousandths> <path>" (null: none

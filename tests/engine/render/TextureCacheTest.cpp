@@ -111,6 +111,30 @@ TEST_F(TextureCacheTest, APictureIsRasterisedOncePerScaleItIsDrawnAt) {
     EXPECT_EQ(cache_.rasterCount(), 2u);
 }
 
+// Drawn bigger than its scene's scale, a picture is made bigger too, in few sizes: a picture that grows
+// or pulses reuses one made at least as big, up to twice what it shows.
+TEST_F(TextureCacheTest, APictureDrawnBiggerIsMadeBiggerInFewSizes) {
+    const engine::TextureEntry* e = cache_.Get("Art/halves");  // 20 x 10
+    ASSERT_NE(e, nullptr);
+    struct Case {
+        float shown;
+        int width;  // of the rasterisation drawn
+    };
+    const Case cases[] = {
+        {1.0f, 20}, {1.2f, 20},  // about the scene's size: the one made for it
+        {2.0f, 48},              // 1.25 to the fourth: 2.44 (the rasteriser keeps the proportions)
+        {1.6f, 48}, {2.4f, 48},  // what 2.44 serves
+        {0.5f, 20}, {3.0f, 61},  // beyond it: 1.25 to the fifth
+    };
+    for (const Case& c : cases) {
+        cache_.BeginFrame();
+        const engine::TextureRaster* r = cache_.RasterFor(*e, 1.0f, c.shown);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->w, c.width) << c.shown;
+    }
+    EXPECT_EQ(cache_.rasterisedCount(), 3);
+}
+
 TEST_F(TextureCacheTest, RasterisationsNotDrawnSinceAFrameAreDroppedAndMadeAgainWhenDrawn) {
     const engine::TextureEntry* halves = cache_.Get("Art/halves");
     const engine::TextureEntry* png = cache_.Get("Solid/red");
