@@ -513,8 +513,8 @@ void Renderer::Render(Engine& engine) {
     hidden_.clear();
     textures_.BeginFrame();
     if (engine_.activeScene() != sceneDrawn_) {
-        // Pictures neither the scene before nor its loading screen drew go: a scene's art is held while
-        // it shows and while the next one loads, not for the rest of the run.
+        // Pictures that the scene just left did not draw go: a scene's art is held while it shows and
+        // while the one after it loads (a loading screen makes its art ahead), not for the rest of the run.
         sceneDrawn_ = engine_.activeScene();
         textures_.DropUnusedSince(sceneFrom_);
         sceneFrom_ = textures_.frame();
