@@ -20,7 +20,7 @@ namespace {
 
 constexpr std::string_view kListHeader = "ht-scene-art 2";
 // Scales a list may name, in thousandths: what a screen can ask for, and no more.
-constexpr int kMinScaleMilli = 1000;
+constexpr int kMinScaleMilli = 100;
 constexpr int kMaxScaleMilli = 16000;
 
 std::filesystem::path ListFile(const std::filesystem::path& cacheDir, std::string_view scene) {

@@ -41,9 +41,9 @@ constexpr int kSteadyScaleFrames = 20;
 
 // The scale SVGs are rasterised at to be drawn one to one where a native pixel covers `pixels` output
 // pixels: rounded to thousandths, close enough that a picture 1000 pixels across still lands within the
-// pixel that a one-to-one copy allows (and never below native).
+// pixel that a one-to-one copy allows.
 float ArtScaleFor(float pixels) {
-    return std::max(1.0f, std::round(pixels * 1000.0f) / 1000.0f);
+    return std::max(TextureCache::kSmallestScale, std::round(pixels * 1000.0f) / 1000.0f);
 }
 
 // The part `rect` of a picture (native pixels from the bottom-left corner, whole picture when empty), in

@@ -108,7 +108,7 @@ bool Opaque(const SDL_Surface& s) {
 TextureCache::TextureCache(std::filesystem::path assetDir) : assetDir_(std::move(assetDir)) {}
 
 int TextureCache::ScaleMilli(float scale) {
-    return scale > 1 ? static_cast<int>(std::lround(static_cast<double>(scale) * 1000.0)) : 1000;
+    return static_cast<int>(std::lround(static_cast<double>(std::max(scale, kSmallestScale)) * 1000.0));
 }
 
 void TextureCache::SetSvgScale(float scale) {
@@ -217,7 +217,7 @@ const TextureRaster* TextureCache::RasterFor(const TextureEntry& entry, float ba
             return Raster(entry);
         }
     }
-    float scale = std::max(base, 1.0f);
+    float scale = std::max(base, kSmallestScale);
     while (scale < shown && scale < kLargest) {
         scale *= kStep;
     }

@@ -48,8 +48,10 @@ public:
     explicit TextureCache(std::filesystem::path assetDir);
 
     void SetRenderer(SDL_Renderer* renderer) { renderer_ = renderer; }
-    /// SVGs are rasterised from now on at `scale` times their native size (at least 1, in steps of a
-    /// thousandth), so that they stay crisp where the screen shows more than one pixel per native pixel.
+    /// SVGs are rasterised from now on at `scale` times their native size (in thousandths, and at least
+    /// `kSmallestScale`), so that they are drawn about one to one: crisp where the screen shows more than
+    /// one pixel per native pixel, and not scaled down at every copy where it shows less (a small window).
+    static constexpr float kSmallestScale = 0.1f;
     void SetSvgScale(float scale);
     float svgScale() const { return static_cast<float>(scaleMilli_) / 1000.0f; }
     /// The scale `SetSvgScale(scale)` would set, in thousandths.
