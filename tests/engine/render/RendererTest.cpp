@@ -433,7 +433,7 @@ TEST_F(RendererTest, APortraitScreenGetsAPortraitImage) {
 
 // The portrait screen shows the world at twice the pixels per unit: world art is rasterised for that at
 // once, drawn one to one, and the pictures made before the turn are still there.
-TEST_F(RendererTest, ATurnToPortraitKeepsTheTexturesAndMakesWorldArtAtTheCamerasScale) {
+TEST_F(RendererTest, ATurnToPortraitKeepsTheTexturesAndWorldArtIsMadeAtTheCamerasScale) {
     AddSprite("svg", "Art/halves");  // 20 x 10 pixels at 10 pixels per unit
     AddSprite("png", "Solid/white", {0, 3, 0});
     renderer_->SetRecordDrawCalls(true);
@@ -450,6 +450,12 @@ TEST_F(RendererTest, ATurnToPortraitKeepsTheTexturesAndMakesWorldArtAtTheCameras
     EXPECT_FLOAT_EQ(svg.w, 40);
     EXPECT_EQ(renderer_->recordedDrawCalls()[1].texture, before.texture);
     EXPECT_EQ(renderer_->stats().scaledCopies, 1);  // the 10 x 10 picture, drawn 20 x 20
+
+    engine_.screen().SetOrientation(engine::ScreenOrientation::LandscapeLeft);
+    engine_.screen().SetSize(100, 50);  // half the pixels per unit: made at half size, not scaled down
+    renderer_->RenderNow();
+    EXPECT_EQ(renderer_->recordedDrawCalls().at(0).srcW, 10);
+    EXPECT_FLOAT_EQ(renderer_->recordedDrawCalls()[0].w, 10);
 }
 
 // A zoom is drawn from the pictures made before it; a camera that holds its new size gets pictures made
