@@ -431,6 +431,55 @@ TEST_F(RendererTest, APortraitScreenGetsAPortraitImage) {
     EXPECT_EQ(renderer_->WindowToScreen(10, 20), (engine::Vec2{10, 180}));
 }
 
+// The portrait screen shows the world at twice the pixels per unit: world art is rasterised for that at
+// once, drawn one to one, and the pictures made before the turn are still there.
+TEST_F(RendererTest, ATurnToPortraitKeepsTheTexturesAndWorldArtIsMadeAtTheCamerasScale) {
+    AddSprite("svg", "Art/halves");  // 20 x 10 pixels at 10 pixels per unit
+    AddSprite("png", "Solid/white", {0, 3, 0});
+    renderer_->SetRecordDrawCalls(true);
+    renderer_->RenderNow();
+    ASSERT_EQ(renderer_->recordedDrawCalls().size(), 2u);
+    const engine::DrawCall before = renderer_->recordedDrawCalls()[1];
+    EXPECT_EQ(renderer_->recordedDrawCalls()[0].srcW, 20);
+    engine_.screen().SetOrientation(engine::ScreenOrientation::Portrait);  // 100 x 200
+    renderer_->RenderNow();
+    ASSERT_EQ(renderer_->recordedDrawCalls().size(), 2u);
+    const engine::DrawCall& svg = renderer_->recordedDrawCalls()[0];
+    EXPECT_EQ(svg.srcW, 40);
+    EXPECT_EQ(svg.srcH, 20);
+    EXPECT_FLOAT_EQ(svg.w, 40);
+    EXPECT_EQ(renderer_->recordedDrawCalls()[1].texture, before.texture);
+    EXPECT_EQ(renderer_->stats().scaledCopies, 1);  // the 10 x 10 picture, drawn 20 x 20
+
+    engine_.screen().SetOrientation(engine::ScreenOrientation::LandscapeLeft);
+    engine_.screen().SetSize(100, 50);  // half the pixels per unit: made at half size, not scaled down
+    renderer_->RenderNow();
+    EXPECT_EQ(renderer_->recordedDrawCalls().at(0).srcW, 10);
+    EXPECT_FLOAT_EQ(renderer_->recordedDrawCalls()[0].w, 10);
+}
+
+// A zoom is drawn from the pictures made before it; a camera that holds its new size gets pictures made
+// for it.
+TEST_F(RendererTest, WorldArtFollowsACameraZoomOnlyOnceTheZoomHolds) {
+    AddSprite("svg", "Art/halves");
+    renderer_->SetRecordDrawCalls(true);
+    const auto madeWidth = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            renderer_->RenderNow();
+        }
+        return renderer_->recordedDrawCalls().at(0).srcW;
+    };
+    EXPECT_EQ(madeWidth(1), 20);
+    camera_->orthographicSize = 2.5f;  // 20 pixels per unit
+    EXPECT_EQ(madeWidth(10), 20);
+    EXPECT_FLOAT_EQ(renderer_->recordedDrawCalls()[0].w, 40);
+    camera_->orthographicSize = 5;
+    EXPECT_EQ(madeWidth(1), 20);
+    camera_->orthographicSize = 2.5f;
+    EXPECT_EQ(madeWidth(19), 20);
+    EXPECT_EQ(madeWidth(1), 40);
+}
+
 TEST_F(RendererTest, OverlaysDrawAboveTheWorldInScreenPixelsFromTheBottomLeft) {
     AddSprite("white", "Solid/white");
     std::vector<int> order;
