@@ -131,7 +131,7 @@ TEST_F(RasterDiskCacheTest, PruningTouchesNothingButTheCachesOwnFiles) {
     const std::string hex = picture.substr(0, 16);
     const std::vector<std::string> foreign = {
         "notes.txt",
-        "scene-" + hex + "-1000.list",  // the prefetch lists
+        "scene-" + hex + ".list",  // the prefetch lists
         picture + ".bak",
         hex + "-1000.argb.tmp.x",
         "0123456789ABCDEF-1000.argb",  // not a name the cache gives
