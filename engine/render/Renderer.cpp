@@ -109,8 +109,10 @@ public:
         const float bottom = std::min(dst.y, dst.y + dst.h);
         const SDL_FRect out = r_.ToOutput(left, static_cast<float>(r_.targetH_) - bottom - h, w, h);
         const SDL_FPoint centre{out.w * 0.5f, out.h * 0.5f};
-        r_.Copy(raster->texture.get(), src, out, centre, -rotationDeg, dst.w < 0, dst.h < 0, tint,
-                raster->opaque);
+        if (rotationDeg != 0 || !r_.FillOneColour(*raster, src, out, tint)) {
+            r_.Copy(raster->texture.get(), src, out, centre, -rotationDeg, dst.w < 0, dst.h < 0, tint,
+                    raster->opaque);
+        }
     }
 
     void SetArtScale(float screenPixelsPerArtPixel) override {
@@ -817,7 +819,9 @@ void Renderer::DrawItems(const View& view) {
             continue;
         }
         const SDL_Rect src = InRaster(*it.texture, *raster, SDL_Rect{it.srcX, it.srcY, it.srcW, it.srcH});
-        Copy(raster->texture.get(), src, out, centre, p.angle, p.flipH, p.flipV, it.tint, raster->opaque);
+        if (p.angle != 0 || !FillOneColour(*raster, src, out, it.tint)) {
+            Copy(raster->texture.get(), src, out, centre, p.angle, p.flipH, p.flipV, it.tint, raster->opaque);
+        }
         ++stats_.sprites;
     }
 }
@@ -921,6 +925,38 @@ void Renderer::Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& 
         recorded_.push_back(DrawCall{texture, src.x, src.y, src.w, src.h, at.x, at.y, at.w, at.h, centre.x,
                                      centre.y, angle, flipH, flipV, r, g, b, a});
     }
+}
+
+bool Renderer::FillOneColour(const TextureRaster& raster, const SDL_Rect& src, const SDL_FRect& dst,
+                             Color tint) {
+    if (!raster.oneColour) {
+        return false;
+    }
+    const Color c = raster.colour;
+    const Uint8 r = ToByte(c.r * tint.r);
+    const Uint8 g = ToByte(c.g * tint.g);
+    const Uint8 b = ToByte(c.b * tint.b);
+    const Uint8 a = ToByte(c.a * tint.a);
+    if (a == 0) {
+        return true;
+    }
+    SDL_SetRenderDrawBlendMode(sdl_.get(), a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(sdl_.get(), r, g, b, a);
+    // A picture of one colour (a dimming cover) blends the same as a filled rectangle, which software
+    // draws many times faster than a scaled copy. Edges round as a copy's do.
+    SDL_FRect at = dst;
+    if (!smooth_) {
+        const float x0 = std::round(dst.x);
+        const float y0 = std::round(dst.y);
+        at = {x0, y0, std::round(dst.x + dst.w) - x0, std::round(dst.y + dst.h) - y0};
+    }
+    SDL_RenderFillRectF(sdl_.get(), &at);
+    ++stats_.drawCalls;
+    if (recordDrawCalls_) {
+        recorded_.push_back(DrawCall{raster.texture.get(), src.x, src.y, src.w, src.h, at.x, at.y, at.w, at.h,
+                                     0, 0, 0, false, false, r, g, b, a});
+    }
+    return true;
 }
 
 const TextureEntry* Renderer::SoftDot() {

@@ -228,6 +228,9 @@ private:
     /// `opaque`: the texture has no transparent pixel, so drawn at full alpha it is copied, not blended.
     void Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, const SDL_FPoint& centre,
               float angle, bool flipH, bool flipV, Color tint, bool opaque = false);
+    /// Draws an upright copy of a picture of one colour as a filled rectangle; false (nothing drawn) for
+    /// any other picture.
+    bool FillOneColour(const TextureRaster& raster, const SDL_Rect& src, const SDL_FRect& dst, Color tint);
     /// Screen pixels (top-left origin) to output pixels.
     SDL_FRect ToOutput(float x, float y, float w, float h) const;
     const TextureEntry* SoftDot();

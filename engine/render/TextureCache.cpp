@@ -14,6 +14,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 namespace engine {
@@ -102,6 +103,25 @@ bool Opaque(const SDL_Surface& s) {
         }
     }
     return true;
+}
+
+// Whether every pixel of an ARGB8888 surface is one colour (a dimming cover): its pixel, or none.
+std::optional<Uint32> OneColour(const SDL_Surface& s) {
+    if (s.format->format != SDL_PIXELFORMAT_ARGB8888 || s.w <= 0 || s.h <= 0) {
+        return std::nullopt;
+    }
+    const Uint32 first = *static_cast<const Uint32*>(s.pixels);
+    for (int y = 0; y < s.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch);
+        Uint32 differs = 0;
+        for (int x = 0; x < s.w; ++x) {
+            differs |= row[x] ^ first;
+        }
+        if (differs != 0) {
+            return std::nullopt;
+        }
+    }
+    return first;
 }
 
 }  // namespace
@@ -201,7 +221,7 @@ const TextureRaster* TextureCache::Raster(const TextureEntry& entry) {
     TextureRaster& slot = SlotFor(e);
     slot = TextureRaster{};
     SurfacePtr surface = RasteriseSvg(e.svg, e.nativeW, e.nativeH);
-    if (!surface || !MakeTexture(slot, std::move(surface))) {
+    if (!surface || !MakeTexture(slot, std::move(surface), true)) {
         e.failed = true;
         Fail(e.path, "cannot rasterise texture");
         return nullptr;
@@ -323,7 +343,7 @@ SurfacePtr TextureCache::RasteriseSvg(const std::filesystem::path& file, int nat
     return surface;
 }
 
-bool TextureCache::MakeTexture(TextureRaster& entry, SurfacePtr surface) {
+bool TextureCache::MakeTexture(TextureRaster& entry, SurfacePtr surface, bool vector) {
     const std::optional<std::uint64_t> keep = std::exchange(keepOnDisk_, std::nullopt);
     // ARGB8888 is the format SDL's software blitters have fast paths for; GPU renderers take it too.
     if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
@@ -339,6 +359,12 @@ bool TextureCache::MakeTexture(TextureRaster& entry, SurfacePtr surface) {
     entry.w = surface->w;
     entry.h = surface->h;
     entry.opaque = Opaque(*surface);
+    entry.oneColour = false;
+    if (const std::optional<Uint32> c = vector ? OneColour(*surface) : std::nullopt) {
+        entry.oneColour = true;
+        entry.colour = Color::Rgb(static_cast<int>((*c >> 16) & 0xff), static_cast<int>((*c >> 8) & 0xff),
+                                  static_cast<int>(*c & 0xff), static_cast<int>(*c >> 24));
+    }
     if (keep) {
         disk_->WriteLater(*keep, svgScale(), std::move(surface));  // the texture has its own pixels
     }
@@ -375,7 +401,7 @@ TextureEntry TextureCache::Load(std::string_view path) {
             entry.nativeW = measured->w;
             entry.nativeH = measured->h;
             entry.svg = svg;
-            if (scaleMilli_ == 1000 && MakeTexture(entry.rasters[0], std::move(measured))) {
+            if (scaleMilli_ == 1000 && MakeTexture(entry.rasters[0], std::move(measured), true)) {
                 entry.rasters[0].scaleMilli = scaleMilli_;
                 entry.rasters[0].lastUse = frame_;
             }
@@ -396,7 +422,7 @@ TextureEntry TextureCache::Load(std::string_view path) {
         Fail(path, "missing texture (no .svg or .png in the asset folder)");
         return TextureEntry{};
     }
-    if (!MakeTexture(entry.rasters[0], std::move(surface))) {
+    if (!MakeTexture(entry.rasters[0], std::move(surface), false)) {
         Fail(path, "cannot make a texture");
         return TextureEntry{};
     }

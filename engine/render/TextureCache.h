@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/render/RasterDiskCache.h"
 #include "engine/render/SdlHandles.h"
 
@@ -23,8 +24,10 @@ struct TextureRaster {
     TexturePtr texture;
     int w = 0;  // the texture's size; larger than native when an SVG is rasterised scaled up
     int h = 0;
-    int scaleMilli = 0;   // the scale it was made at, in thousandths (0: not made)
-    bool opaque = false;  // every pixel fully opaque: drawn untinted it can be copied instead of blended
+    int scaleMilli = 0;      // the scale it was made at, in thousandths (0: not made)
+    bool opaque = false;     // every pixel fully opaque: drawn untinted it can be copied instead of blended
+    bool oneColour = false;  // an SVG of one colour (a dimming cover): drawn upright it can be a filled rect
+    Color colour;
     std::uint64_t lastUse = 0;  // the cache's frame when it was last asked for
 };
 
@@ -120,7 +123,9 @@ public:
 
 private:
     TextureEntry Load(std::string_view path);
-    bool MakeTexture(TextureRaster& raster, SurfacePtr surface);
+    /// `vector`: rasterised from an SVG, where a picture of one colour is a drawn cover (a PNG is kept a
+    /// picture, whatever it holds).
+    bool MakeTexture(TextureRaster& raster, SurfacePtr surface, bool vector);
     SurfacePtr RasteriseSvg(const std::filesystem::path& file, int nativeW, int nativeH);
     TextureRaster& SlotFor(TextureEntry& entry);
     void Fail(std::string_view path, std::string_view why);

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <fstream>
 
 namespace {
 
@@ -555,6 +556,30 @@ TEST_F(RendererTest, OffScreenSpritesAreSkipped) {
     AddSprite("edge", "Solid/white", {-10.4f, 0, 0});  // half a pixel of it shows at the left edge
     renderer_->RenderNow();
     EXPECT_EQ(renderer_->stats().sprites, 1);
+}
+
+// A dimming cover is one colour: stretched over the screen it is filled, not copied scaled, and blends
+// the same; turned, it is still copied.
+TEST_F(RendererTest, APictureOfOneColourBlendsAsAFilledRectangle) {
+    std::ofstream(assets_.dir() / "Solid/cover.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10" )"
+           R"(fill="#ff0000" fill-opacity="0.6"/></svg>)";
+    SpriteRenderer& back = AddSprite("back", "Solid/white");
+    back.size = {20, 10};
+    SpriteRenderer& cover = AddSprite("cover", "Solid/cover");
+    cover.size = {8, 4};
+    cover.sortingOrder = 1;
+    cover.tint = Color{1, 1, 1, 0.5f};  // 0.3 in all
+    for (const float turn : {0.0f, 30.0f}) {
+        cover.transform().SetLocalRotation(engine::Quat::Euler(0, 0, turn));
+        renderer_->RenderNow();
+        const Rgba8 p = Pixel(100, 50);
+        EXPECT_EQ(p.r, 255) << turn;
+        EXPECT_NEAR(p.g, 178, 2) << turn;
+        EXPECT_NEAR(p.b, 178, 2) << turn;
+        EXPECT_EQ(Pixel(100, 75), kWhite) << turn;
+        EXPECT_EQ(renderer_->stats().scaledCopies, turn == 0 ? 1 : 2) << turn;  // the white back is one
+    }
 }
 
 TEST_F(RendererTest, ParticlesDrawAsSoftDotsAtTheirSortingOrder) {
