@@ -234,7 +234,10 @@ const TextureRaster* TextureCache::Raster(const TextureEntry& entry) {
 
 const TextureRaster* TextureCache::RasterFor(const TextureEntry& entry, float base, float shown) {
     constexpr float kStep = 1.25f;
-    constexpr float kLargest = 16;
+    // No picture is made more than this many pixels across, however far it is blown up.
+    constexpr float kLargestSide = 4096;
+    const float largest = kLargestSide / static_cast<float>(std::max({entry.nativeW, entry.nativeH, 1}));
+    shown = std::min(shown, largest);
     if (!(shown > base * kStep) || entry.svg.empty()) {
         SetSvgScale(base);
         return Raster(entry);
@@ -247,9 +250,10 @@ const TextureRaster* TextureCache::RasterFor(const TextureEntry& entry, float ba
         }
     }
     float scale = std::max(base, kSmallestScale);
-    while (scale < shown && scale < kLargest) {
+    while (scale < shown) {
         scale *= kStep;
     }
+    scale = std::min(scale, std::max(largest, base));
     SetSvgScale(scale);
     return Raster(entry);
 }

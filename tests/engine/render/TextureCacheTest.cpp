@@ -133,6 +133,11 @@ TEST_F(TextureCacheTest, APictureDrawnBiggerIsMadeBiggerInFewSizes) {
         EXPECT_EQ(r->w, c.width) << c.shown;
     }
     EXPECT_EQ(cache_.rasterisedCount(), 3);
+    // However far it is blown up, a picture is made at most 4096 pixels across.
+    const engine::TextureRaster* huge = cache_.RasterFor(*e, 1.0f, 1000.0f);
+    ASSERT_NE(huge, nullptr);
+    EXPECT_LE(huge->w, 4096);
+    EXPECT_GT(huge->w, 3000);
 }
 
 TEST_F(TextureCacheTest, RasterisationsNotDrawnSinceAFrameAreDroppedAndMadeAgainWhenDrawn) {
