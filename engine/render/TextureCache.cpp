@@ -251,7 +251,9 @@ const TextureRaster* TextureCache::RasterFor(const TextureEntry& entry, float ba
             return Raster(entry);
         }
     }
-    if (HeldAt(const_cast<TextureEntry&>(entry), exact)) {
+    auto& held = const_cast<TextureEntry&>(entry).held;
+    if (HeldAt(const_cast<TextureEntry&>(entry), exact) && held.made < kHeldSizes) {
+        ++held.made;
         SetSvgScale(shown);  // made for the size it keeps: drawn one to one
         return Raster(entry);
     }

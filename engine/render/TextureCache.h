@@ -47,6 +47,7 @@ struct TextureEntry {
         std::uint64_t frame = 0;
         int frames = 0;
         bool mixed = false;
+        int made = 0;  // rasterisations made for a size it kept
     } held;
     std::string path;  // the resource path it was loaded from
 };
@@ -95,13 +96,16 @@ public:
     /// pixels (the world's or a canvas's scale) and this copy shows it at `shown`:
     ///   - about `base`: the one made at `base`;
     ///   - a size it has kept for `kHeldFrames` drawn frames (a picture scaled once and left so, drawn at
-    ///     one size only): one made at `shown`, drawn one to one;
+    ///     one size only), up to `kHeldSizes` times: one made at `shown`, drawn one to one;
     ///   - bigger, while it changes (a picture growing, pulsing, a figure's part): one at least as big
     ///     as shown and at most twice that, made in steps of a quarter above `base`, so that few are made;
     ///   - smaller, while it changes: the one made at `base`.
     /// None is made more than 4096 pixels across. Sets the current scale to the one used.
     const TextureRaster* RasterFor(const TextureEntry& entry, float base, float shown);
     static constexpr int kHeldFrames = 10;
+    /// A picture is made for a size it kept this many times at most: one whose size keeps coming back to
+    /// rest at others (a figure breathing) is animated, and stays on the scene's.
+    static constexpr int kHeldSizes = 2;
     /// The texture of `Raster(entry)`, or nullptr.
     SDL_Texture* Texture(const TextureEntry& entry);
     /// Pictures rasterised from now on are noted in `used`, as "<scale in thousandths> <path>" (null: none

@@ -162,6 +162,15 @@ TEST_F(TextureCacheTest, APictureThatKeepsItsSizeIsMadeForIt) {
         ASSERT_EQ(width({0.5f, 0.7f}), 20) << frame;                                // two sizes a frame
         ASSERT_EQ(width({0.4f + 0.01f * static_cast<float>(frame)}), 20) << frame;  // shrinking
     }
+    // Coming to rest at one size after another, it is animated: made for one more rest, then no more.
+    const float rests[] = {0.7f, 0.8f};
+    const int made[] = {14, 20};
+    for (size_t i = 0; i < std::size(rests); ++i) {
+        for (int frame = 0; frame <= TextureCache::kHeldFrames; ++frame) {
+            width({rests[i]});
+        }
+        EXPECT_EQ(width({rests[i]}), made[i]) << rests[i];
+    }
 }
 
 TEST_F(TextureCacheTest, RasterisationsNotDrawnSinceAFrameAreDroppedAndMadeAgainWhenDrawn) {
