@@ -9,7 +9,7 @@
 # compiled alone. The debug preset builds file by file, which also shows an include a file forgot and a
 # unit supplied.
 option(HT_UNITY_BUILD "Compile each library and test program in a few large units" OFF)
-set(HT_UNITY_BATCH 8 CACHE STRING "Files per unity unit")
+set(HT_UNITY_BATCH 16 CACHE STRING "Files per unity unit")
 
 # ht_unity(TARGET [NOT_IN_UNITY files...]) with files relative to the target's source folder.
 function(ht_unity target)
