@@ -1,6 +1,6 @@
 # Run after a test program is built (see GTestSuites.cmake): lists its cases and writes the CTest file
 # that registers them, case by case or, with HT_TESTS_BY_SUITE=1 when ctest runs, suite by suite.
-# In: TEST_EXECUTABLE, TESTS_FILE, TEST_ENVIRONMENT (a list), TEST_WORKING_DIR.
+# In: TEST_EXECUTABLE, TESTS_FILE, TEST_ENVIRONMENT (a list), TEST_COST (may be empty), TEST_WORKING_DIR.
 execute_process(COMMAND ${TEST_EXECUTABLE} --gtest_list_tests WORKING_DIRECTORY ${TEST_WORKING_DIR}
                 TIMEOUT 60 RESULT_VARIABLE result OUTPUT_VARIABLE listing ERROR_VARIABLE errors)
 if(NOT result EQUAL 0)
@@ -43,6 +43,9 @@ endforeach()
 set(common "WORKING_DIRECTORY [==[${TEST_WORKING_DIR}]==]")
 if(env)
     string(APPEND common " ENVIRONMENT${env}")
+endif()
+if(TEST_COST)
+    string(APPEND common " COST ${TEST_COST}")
 endif()
 
 # Suite.* runs the suite's cases, never a DISABLED_ one, as each case's own filter does.

@@ -5,13 +5,14 @@
 # Units are cut folder by folder, HT_UNITY_BATCH files each in name order, so a new file only regroups
 # its own folder. Two files of one unit share a translation unit: their anonymous-namespace helpers need
 # different names. A file that cannot share one (GCC flags a class member or base of an anonymous type
-# when the class is not in the main file, and in a unit no file is) is listed in NOT_IN_UNITY and
+# when the class is not in the main file, and in a unit no file is), or a folder whose files all keep
+# names of the same kind (the scene builders' art paths and draw orders), is listed in NOT_IN_UNITY and
 # compiled alone. The debug preset builds file by file, which also shows an include a file forgot and a
 # unit supplied.
 option(HT_UNITY_BUILD "Compile each library and test program in a few large units" OFF)
 set(HT_UNITY_BATCH 16 CACHE STRING "Files per unity unit")
 
-# ht_unity(TARGET [NOT_IN_UNITY files...]) with files relative to the target's source folder.
+# ht_unity(TARGET [NOT_IN_UNITY files or folders...]), relative to the target's source folder.
 function(ht_unity target)
     if(NOT HT_UNITY_BUILD)
         return()
@@ -19,18 +20,25 @@ function(ht_unity target)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "NOT_IN_UNITY")
     get_target_property(target_dir ${target} SOURCE_DIR)
     set(alone)
-    foreach(file ${arg_NOT_IN_UNITY})
-        get_filename_component(file ${file} ABSOLUTE BASE_DIR ${target_dir})
-        if(NOT EXISTS ${file})
-            message(FATAL_ERROR "ht_unity(${target}): ${file} does not exist")
+    foreach(path ${arg_NOT_IN_UNITY})
+        get_filename_component(path ${path} ABSOLUTE BASE_DIR ${target_dir})
+        if(NOT EXISTS ${path})
+            message(FATAL_ERROR "ht_unity(${target}): ${path} does not exist")
         endif()
-        list(APPEND alone ${file})
+        list(APPEND alone ${path})
     endforeach()
     get_target_property(sources ${target} SOURCES)
     list(SORT sources)
     foreach(src ${sources})
         get_filename_component(src ${src} ABSOLUTE BASE_DIR ${target_dir})
-        if(NOT src MATCHES "\\.cpp$" OR src IN_LIST alone)
+        set(in_unity ON)
+        foreach(path ${alone})
+            string(FIND "${src}" "${path}/" at)
+            if(src STREQUAL path OR at EQUAL 0)
+                set(in_unity OFF)
+            endif()
+        endforeach()
+        if(NOT src MATCHES "\\.cpp$" OR NOT in_unity)
             continue()  # without a group, a file is compiled alone
         endif()
         get_filename_component(folder ${src} DIRECTORY)
