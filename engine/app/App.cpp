@@ -10,9 +10,11 @@
 #include "engine/core/Log.h"
 #include "engine/data/DataDir.h"
 #include "engine/data/SqliteStore.h"
+#include "engine/render/RasterDiskCache.h"
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <optional>
@@ -210,7 +212,11 @@ int App::Run() {
         systems = std::make_unique<Subsystems>(engine);
     }
     Renderer& renderer = systems->renderer();
-    renderer.SetArtCache(ResolveCacheDir());
+    // At most a terabyte, so that the bytes fit.
+    const long long artCacheMiB =
+        std::min(options_.artCacheMiB.value_or(RasterDiskCache::kDefaultBudgetBytes >> 20), 1LL << 20);
+    renderer.SetArtCache(artCacheMiB > 0 ? ResolveCacheDir() : fs::path(),
+                         static_cast<std::uintmax_t>(artCacheMiB) << 20);
     const bool headless = renderer.headless();
     // A person's run: the whole log goes to the file, the terminal only hears what needs a look. Scripted
     // and headless runs print it all, as their report.

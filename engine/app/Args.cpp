@@ -121,6 +121,8 @@ const std::vector<Flag>& Flags() {
         {"--frame-stats", "N",
          "log how long the frames after frame N took (median, 95th) at the end; headless runs draw them all",
          Count(&RunOptions::frameStatsAfter)},
+        {"--art-cache-mib", "N", "keep at most N MiB of rasterised art between runs (default: 256; 0: none)",
+         Count(&RunOptions::artCacheMiB)},
     };
     return flags;
 }

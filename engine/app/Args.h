@@ -43,6 +43,9 @@ struct RunOptions {
     /// Log how long the frames after this many took (median, 95th) at the end of the run; headless runs
     /// then draw every frame.
     std::optional<long long> frameStatsAfter;
+    /// Most MiB of rasterised art kept in the cache folder (the least recently used goes first); 0 keeps
+    /// none.
+    std::optional<long long> artCacheMiB;
 };
 
 struct ParsedArgs {

@@ -15,11 +15,13 @@ class Engine;
 
 /// Loads a scene's art while the loading screen is up, so that the scene's first frame finds it ready.
 ///
-/// What a scene draws is learnt as it is played: the pictures drawn in its first `kNoteFrames` frames are
-/// listed in the art cache folder, one list per scene and scale. While a background load brings a scene
-/// in, each drawn frame then rasterises (or reads back from the cache) a few pictures of its list, within
-/// `kBudgetSeconds` of wall time. Without a cache folder nothing is listed nor loaded ahead: the first
-/// frame then rasterises what it draws, as before. What is drawn never depends on it.
+/// What a scene draws is learnt as it is played: the pictures drawn in its first `kNoteFrames` frames, each
+/// with the scale it was drawn at, are listed in the art cache folder, one list per scene. While a
+/// background load brings a scene in, each drawn frame then rasterises (or reads back from the cache) a few
+/// pictures of its list at their scales, within `kBudgetSeconds` of wall time. A scene that turns the
+/// screen to portrait, or whose camera shows more or less of the world, so finds its art ready too. Without a
+/// cache folder nothing is listed nor loaded ahead: the first frame then rasterises what it draws, as before.
+/// What is drawn never depends on it.
 class ArtPrefetch {
 public:
     static constexpr int kNoteFrames = 120;
@@ -33,17 +35,21 @@ public:
     /// Once per drawn frame, after drawing: loads ahead, keeps the lists.
     void AfterDraw(Engine& engine, TextureCache& textures);
 
-    /// The list kept for `scene` at `scale` in `cacheDir`; empty when there is none.
-    static std::vector<std::string> ReadList(const std::filesystem::path& cacheDir, std::string_view scene,
-                                             float scale);
-    static bool WriteList(const std::filesystem::path& cacheDir, std::string_view scene, float scale,
-                          const std::vector<std::string>& paths);
+    /// A picture of a list: its resource path and the scale it is drawn at, in thousandths.
+    struct Listed {
+        int scaleMilli = 1000;
+        std::string path;
+        bool operator==(const Listed&) const = default;
+    };
+    /// The list kept for `scene` in `cacheDir`; empty when there is none.
+    static std::vector<Listed> ReadList(const std::filesystem::path& cacheDir, std::string_view scene);
+    static bool WriteList(const std::filesystem::path& cacheDir, std::string_view scene,
+                          const std::vector<Listed>& pictures);
 
 private:
     struct Noted {
         std::string scene;
-        float scale = 1;
-        std::unordered_set<std::string, TextureCache::PathHash, std::equal_to<>> used;
+        TextureCache::UsedSet used;
     };
     static void Keep(const std::filesystem::path& cacheDir, Noted& noted);
 
@@ -55,7 +61,7 @@ private:
     Noted late_;  // the scene before, still to be written
     // The scene being loaded ahead and what is left of its list (loaded from the back).
     std::string aheadFor_;
-    std::vector<std::string> ahead_;
+    std::vector<Listed> ahead_;
 };
 
 }  // namespace engine

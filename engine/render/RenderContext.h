@@ -43,6 +43,10 @@ public:
             DrawText(utf8, box, pixelSize, color, align);
         }
     }
+    /// How many screen pixels a native picture pixel covers in what is drawn from now on (a canvas's
+    /// scale), so that pictures are made once at the size they show; 1 until set.
+    virtual void SetArtScale(float screenPixelsPerArtPixel) { (void)screenPixelsPerArtPixel; }
+    virtual float artScale() const { return 1; }
     /// Native size of a sprite in pixels (its rect, or the whole texture); zero if it cannot be loaded.
     virtual Vec2 SpriteSize(const Sprite& sprite) = 0;
 };

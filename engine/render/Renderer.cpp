@@ -33,37 +33,43 @@ Uint8 ToByte(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
-// Art is made at 100 pixels per world unit and the standard camera shows 10 units top to bottom, so a
-// screen `h` pixels tall draws it at h / 1000 screen pixels per art pixel; SVGs are rasterised at that
-// size (never below native) to be drawn about one to one.
-float SvgScaleFor(int screenH) {
-    return std::max(1.0f, std::round(static_cast<float>(screenH) / 10.0f) / 100.0f);
+// Art is made at 100 pixels per world unit (a sprite's own pixels per unit where it says so).
+constexpr float kArtPixelsPerUnit = 100;
+// A world scale that the camera asks for is taken after it has held this many frames: a short zoom is
+// drawn from the pictures made for before it, not rasterised again at every step.
+constexpr int kSteadyScaleFrames = 20;
+
+// The scale SVGs are rasterised at to be drawn one to one where a native pixel covers `pixels` output
+// pixels: rounded to thousandths, close enough that a picture 1000 pixels across still lands within the
+// pixel that a one-to-one copy allows.
+float ArtScaleFor(float pixels) {
+    return std::max(TextureCache::kSmallestScale, std::round(pixels * 1000.0f) / 1000.0f);
 }
 
-// Source rect of `rect` (native pixels from the bottom-left corner, whole picture when empty) in the
-// texture's pixels, whose rows count from the top; the native size of the part shown goes to `native`.
-SDL_Rect SourceRect(const TextureEntry& e, const PixelRect& rect, Vec2& native) {
-    int x = 0;
-    int y = 0;
-    int w = e.nativeW;
-    int h = e.nativeH;
+// The part `rect` of a picture (native pixels from the bottom-left corner, whole picture when empty), in
+// native pixels whose rows count from the top.
+SDL_Rect NativeRect(const TextureEntry& e, const PixelRect& rect) {
     if (rect.w > 0 && rect.h > 0) {
-        x = std::clamp(rect.x, 0, e.nativeW);
+        const int x = std::clamp(rect.x, 0, e.nativeW);
         const int bottom = std::clamp(rect.y, 0, e.nativeH);
-        w = std::clamp(rect.w, 0, e.nativeW - x);
-        h = std::clamp(rect.h, 0, e.nativeH - bottom);
-        y = e.nativeH - bottom - h;
+        const int w = std::clamp(rect.w, 0, e.nativeW - x);
+        const int h = std::clamp(rect.h, 0, e.nativeH - bottom);
+        return {x, e.nativeH - bottom - h, w, h};
     }
-    native = {static_cast<float>(w), static_cast<float>(h)};
-    if (e.textureW == e.nativeW && e.textureH == e.nativeH) {
-        return {x, y, w, h};
+    return {0, 0, e.nativeW, e.nativeH};
+}
+
+// A part in native pixels, in the pixels of one rasterisation of the picture.
+SDL_Rect InRaster(const TextureEntry& e, const TextureRaster& r, const SDL_Rect& part) {
+    if (r.w == e.nativeW && r.h == e.nativeH) {
+        return part;
     }
-    const float fx = static_cast<float>(e.textureW) / static_cast<float>(std::max(1, e.nativeW));
-    const float fy = static_cast<float>(e.textureH) / static_cast<float>(std::max(1, e.nativeH));
-    return {static_cast<int>(std::lround(static_cast<float>(x) * fx)),
-            static_cast<int>(std::lround(static_cast<float>(y) * fy)),
-            static_cast<int>(std::lround(static_cast<float>(w) * fx)),
-            static_cast<int>(std::lround(static_cast<float>(h) * fy))};
+    const float fx = static_cast<float>(r.w) / static_cast<float>(std::max(1, e.nativeW));
+    const float fy = static_cast<float>(r.h) / static_cast<float>(std::max(1, e.nativeH));
+    return {static_cast<int>(std::lround(static_cast<float>(part.x) * fx)),
+            static_cast<int>(std::lround(static_cast<float>(part.y) * fy)),
+            static_cast<int>(std::lround(static_cast<float>(part.w) * fx)),
+            static_cast<int>(std::lround(static_cast<float>(part.h) * fy))};
 }
 
 }  // namespace
@@ -79,11 +85,23 @@ public:
             return;
         }
         const TextureEntry* e = r_.textures_.Get(sprite.texture);
-        if (e == nullptr || tint.a <= 0 || dst.w == 0 || dst.h == 0) {
+        if (e == nullptr) {
             return;
         }
-        Vec2 native;
-        const SDL_Rect src = SourceRect(*e, sprite.rect, native);
+        const float base = ArtScaleFor(artScale_ * r_.letterbox_.scale);
+        r_.textures_.SetSvgScale(base);
+        if (tint.a <= 0 || dst.w == 0 || dst.h == 0) {
+            r_.textures_.Note(*e);  // shown later, most likely: made ahead with the scene's art
+            return;
+        }
+        const SDL_Rect part = NativeRect(*e, sprite.rect);
+        const float shown =
+            part.w > 0 ? std::fabs(dst.w) * r_.letterbox_.scale / static_cast<float>(part.w) : base;
+        const TextureRaster* raster = r_.textures_.RasterFor(*e, base, shown);
+        if (raster == nullptr) {
+            return;
+        }
+        const SDL_Rect src = InRaster(*e, *raster, part);
         // A negative width or height mirrors the picture inside the rect.
         const float w = std::fabs(dst.w);
         const float h = std::fabs(dst.h);
@@ -91,8 +109,16 @@ public:
         const float bottom = std::min(dst.y, dst.y + dst.h);
         const SDL_FRect out = r_.ToOutput(left, static_cast<float>(r_.targetH_) - bottom - h, w, h);
         const SDL_FPoint centre{out.w * 0.5f, out.h * 0.5f};
-        r_.Copy(r_.textures_.Texture(*e), src, out, centre, -rotationDeg, dst.w < 0, dst.h < 0, tint);
+        if (rotationDeg != 0 || !r_.FillOneColour(*raster, src, out, tint)) {
+            r_.Copy(raster->texture.get(), src, out, centre, -rotationDeg, dst.w < 0, dst.h < 0, tint,
+                    raster->opaque);
+        }
     }
+
+    void SetArtScale(float screenPixelsPerArtPixel) override {
+        artScale_ = screenPixelsPerArtPixel > 0 ? screenPixelsPerArtPixel : 1.0f;
+    }
+    float artScale() const override { return artScale_; }
 
     void FillRect(const ScreenRect& dst, Color color) override {
         if (!r_.sdl_ || color.a <= 0 || dst.w <= 0 || dst.h <= 0) {
@@ -164,6 +190,7 @@ private:
     }
 
     Renderer& r_;
+    float artScale_ = 1;
 };
 
 TextMetrics Renderer::MeasureText(std::string_view utf8, float pixelSize, float wrapWidth) {
@@ -203,6 +230,7 @@ Renderer::~Renderer() {
         g_current = nullptr;
     }
     ForgetTextures();
+    target_.reset();
     sdl_.reset();
     window_.reset();
     surface_.reset();
@@ -224,29 +252,43 @@ std::unique_ptr<Renderer> Renderer::CreateHeadless(Engine& engine) {
 }
 
 bool Renderer::MakeHeadlessTarget(int w, int h) {
-    ForgetTextures();
-    sdl_.reset();
-    surface_.reset();
     targetW_ = w;
     targetH_ = h;
     letterbox_ = Letterbox::Fit(w, h, w, h);
+    auto fail = [this] {
+        ForgetTextures();
+        target_.reset();
+        sdl_.reset();
+        return false;
+    };
     if (w <= 0 || h <= 0) {
         Log::Error("cannot draw a {}x{} screen", w, h);
-        return false;
+        return fail();
     }
-    // ARGB8888: the format SDL's software blitters have fast paths for.
-    surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!surface_) {
-        Log::Error("cannot make a {}x{} image to draw into: {}", w, h, SDL_GetError());
-        return false;
-    }
-    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    sdl_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
+    // The image is a render target of one software renderer that lives as long as this, so that a turn
+    // to portrait makes a new image but keeps every texture.
     if (!sdl_) {
-        Log::Error("cannot make a software renderer: {}", SDL_GetError());
-        return false;
+        surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (!surface_) {
+            Log::Error("cannot make an image to draw into: {}", SDL_GetError());
+            return fail();
+        }
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        sdl_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
+        if (!sdl_) {
+            Log::Error("cannot make a software renderer: {}", SDL_GetError());
+            return fail();
+        }
+        AttachSdlRenderer();
     }
-    AttachSdlRenderer();
+    SDL_SetRenderTarget(sdl_.get(), nullptr);
+    target_.reset();
+    // ARGB8888: the format SDL's software blitters have fast paths for.
+    target_.reset(SDL_CreateTexture(sdl_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+    if (!target_ || SDL_SetRenderTarget(sdl_.get(), target_.get()) != 0) {
+        Log::Error("cannot make a {}x{} image to draw into: {}", w, h, SDL_GetError());
+        return fail();
+    }
     return true;
 }
 
@@ -327,7 +369,6 @@ void Renderer::AttachSdlRenderer() {
     smooth_ = (info.flags & SDL_RENDERER_SOFTWARE) == 0;
     textures_.SetRenderer(sdl_.get());
     textures_.SetSmoothScaling(smooth_);
-    textures_.SetSvgScale(SvgScaleFor(targetH_));
     text_.SetRenderer(sdl_.get());
     paint_.SetRenderer(sdl_.get(), smooth_);
 }
@@ -413,7 +454,7 @@ void Renderer::PrepareTarget() {
     const int sh = engine_.screen().height();
     if (!window_) {
         if (sw != targetW_ || sh != targetH_) {
-            MakeHeadlessTarget(sw, sh);  // a turn to portrait: a new image, textures reload
+            MakeHeadlessTarget(sw, sh);  // a turn to portrait: a new image, the same textures
         }
         return;
     }
@@ -426,14 +467,6 @@ void Renderer::PrepareTarget() {
     int oh = 0;
     SDL_GetRendererOutputSize(sdl_.get(), &ow, &oh);
     letterbox_ = Letterbox::Fit(ow, oh, sw, sh);
-    // Art is rasterised for the window's pixels, not the screen's: a portrait screen letterboxed into a
-    // landscape window shows at about half size, and drawing pictures made for the full size there would
-    // scale every copy down (in software, many times a one-to-one copy).
-    const float scale = SvgScaleFor(static_cast<int>(std::lround(letterbox_.h)));
-    if (scale != textures_.svgScale()) {
-        textures_.Clear();  // rasterised again for the new pixels per unit
-        textures_.SetSvgScale(scale);
-    }
 }
 
 void Renderer::Clear() {
@@ -479,6 +512,15 @@ void Renderer::Render(Engine& engine) {
     stats_.scaledCopies = 0;
     recorded_.clear();
     lastTexture_ = nullptr;
+    hidden_.clear();
+    textures_.BeginFrame();
+    if (engine_.activeScene() != sceneDrawn_) {
+        // Pictures that the scene just left did not draw go: a scene's art is held while it shows and
+        // while the one after it loads (a loading screen makes its art ahead), not for the rest of the run.
+        sceneDrawn_ = engine_.activeScene();
+        textures_.DropUnusedSince(sceneFrom_);
+        sceneFrom_ = textures_.frame();
+    }
     prefetch_.BeforeDraw(engine_, textures_);
     Clear();
 
@@ -510,6 +552,13 @@ void Renderer::Render(Engine& engine) {
                         static_cast<float>(targetH_) / (2 * camera->orthographicSize),
                         static_cast<float>(targetW_),
                         static_cast<float>(targetH_)};
+        ChooseWorldScale(*camera, view.pixelsPerUnit * letterbox_.scale / kArtPixelsPerUnit);
+        if (!hidden_.empty()) {
+            WorldArtScale(kArtPixelsPerUnit);
+            for (const TextureEntry* e : hidden_) {
+                textures_.Note(*e);
+            }
+        }
         ResolveSprites(view);
         std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
             if (a.sortingOrder != b.sortingOrder) {
@@ -527,10 +576,46 @@ void Renderer::Render(Engine& engine) {
         DrawItems(view);
     }
 
+    context_->SetArtScale(1);
     Overlays(engine_).DrawAll(*context_);
     prefetch_.AfterDraw(engine_, textures_);
     ++stats_.framesDrawn;
     stats_.textRasterised = text_.rasterisedCount();
+}
+
+void Renderer::ChooseWorldScale(Camera& camera, float pixels) {
+    cameraPixels_ = pixels;
+    const float want = std::round(pixels * 1000.0f) / 1000.0f;
+    // A new camera or a new screen takes its scale at once: that is what its art was made ahead for.
+    const bool fresh = worldCamera_.Get() != &camera || worldForW_ != targetW_ || worldForH_ != targetH_ ||
+                       worldForLetterbox_ != letterbox_.scale;
+    if (fresh || want == worldPixels_) {
+        worldCamera_ = &camera;
+        worldForW_ = targetW_;
+        worldForH_ = targetH_;
+        worldForLetterbox_ = letterbox_.scale;
+        worldPixels_ = want;
+        pendingFrames_ = 0;
+        return;
+    }
+    if (want != pendingPixels_) {
+        pendingPixels_ = want;
+        pendingFrames_ = 0;
+    }
+    if (++pendingFrames_ >= kSteadyScaleFrames) {
+        worldPixels_ = want;
+        pendingFrames_ = 0;
+    }
+}
+
+float Renderer::ZoomedOut() const {
+    return cameraPixels_ > 0 ? worldPixels_ / cameraPixels_ : 1.0f;
+}
+
+float Renderer::WorldArtScale(float spritePixelsPerUnit) {
+    const float scale = ArtScaleFor(worldPixels_ * kArtPixelsPerUnit / spritePixelsPerUnit);
+    textures_.SetSvgScale(scale);
+    return scale;
 }
 
 void Renderer::Collect(GameObject& obj, CameraSearch& cameras, std::uint32_t paintLayers) {
@@ -578,7 +663,13 @@ void Renderer::AddSprite(const SpriteRenderer& sr) {
     }
     // Loaded even when invisible, so that missing art shows in `missingTextures` before a fade-in.
     const TextureEntry* e = textures_.Get(sr.sprite.texture);
-    if (e == nullptr || sr.tint.a <= 0) {
+    if (e == nullptr) {
+        return;
+    }
+    if (sr.tint.a <= 0) {
+        if (textures_.noting()) {
+            hidden_.push_back(e);  // listed with the scene's art once the scale is known
+        }
         return;
     }
     Item it;
@@ -588,14 +679,14 @@ void Renderer::AddSprite(const SpriteRenderer& sr) {
     it.sortingOrder = sr.sortingOrder;
     it.orderInLayer = sr.orderInLayer;
     it.hierarchy = hierarchyCounter_++;
-    Vec2 native;
-    const SDL_Rect src = SourceRect(*e, sr.sprite.rect, native);
-    it.srcX = src.x;
-    it.srcY = src.y;
-    it.srcW = src.w;
-    it.srcH = src.h;
-    const float ppu = sr.sprite.pixelsPerUnit > 0 ? sr.sprite.pixelsPerUnit : 100.0f;
-    it.worldSize = (sr.size.x != 0 || sr.size.y != 0) ? sr.size : native / ppu;
+    const SDL_Rect part = NativeRect(*e, sr.sprite.rect);
+    it.srcX = part.x;
+    it.srcY = part.y;
+    it.srcW = part.w;
+    it.srcH = part.h;
+    it.pixelsPerUnit = sr.sprite.pixelsPerUnit > 0 ? sr.sprite.pixelsPerUnit : kArtPixelsPerUnit;
+    const Vec2 native{static_cast<float>(part.w), static_cast<float>(part.h)};
+    it.worldSize = (sr.size.x != 0 || sr.size.y != 0) ? sr.size : native / it.pixelsPerUnit;
     it.pivot = sr.sprite.pivot;
     it.tint = sr.tint;
     const Transform& t = sr.transform();
@@ -719,9 +810,18 @@ void Renderer::DrawItems(const View& view) {
             }
             continue;
         }
-        SDL_Texture* texture = textures_.Texture(*it.texture);
-        Copy(texture, SDL_Rect{it.srcX, it.srcY, it.srcW, it.srcH}, out, centre, p.angle, p.flipH, p.flipV,
-             it.tint, it.texture->opaque);
+        // Measured against the world's scale, not the camera's of this frame: a zoom does not ask for
+        // bigger pictures until it holds.
+        const float shown = it.srcW > 0 ? std::fabs(out.w) / static_cast<float>(it.srcW) * ZoomedOut() : 0.0f;
+        const TextureRaster* raster =
+            textures_.RasterFor(*it.texture, WorldArtScale(it.pixelsPerUnit), shown);
+        if (raster == nullptr) {
+            continue;
+        }
+        const SDL_Rect src = InRaster(*it.texture, *raster, SDL_Rect{it.srcX, it.srcY, it.srcW, it.srcH});
+        if (p.angle != 0 || !FillOneColour(*raster, src, out, it.tint)) {
+            Copy(raster->texture.get(), src, out, centre, p.angle, p.flipH, p.flipV, it.tint, raster->opaque);
+        }
         ++stats_.sprites;
     }
 }
@@ -731,9 +831,23 @@ void Renderer::DrawParticles(const ParticleSystem& ps, const View& view) {
     if (e == nullptr) {
         return;
     }
-    Vec2 native;
-    const SDL_Rect src = SourceRect(*e, ps.sprite.rect, native);
-    const float aspect = native.x > 0 ? native.y / native.x : 1.0f;
+    // Made for the world's scale, or for the largest particle where they show bigger (smoke puffs).
+    const SDL_Rect part = NativeRect(*e, ps.sprite.rect);
+    float largest = 0;
+    for (const Particle& p : ps.particles()) {
+        largest = std::max(largest, p.size);
+    }
+    const float shown = part.w > 0 ? largest * view.pixelsPerUnit * letterbox_.scale /
+                                         static_cast<float>(part.w) * ZoomedOut()
+                                   : 0.0f;
+    const float base =
+        WorldArtScale(ps.sprite.pixelsPerUnit > 0 ? ps.sprite.pixelsPerUnit : kArtPixelsPerUnit);
+    const TextureRaster* raster = textures_.RasterFor(*e, base, shown);
+    if (raster == nullptr) {
+        return;
+    }
+    const SDL_Rect src = InRaster(*e, *raster, part);
+    const float aspect = part.w > 0 ? static_cast<float>(part.h) / static_cast<float>(part.w) : 1.0f;
     for (const Particle& p : ps.particles()) {
         Color c = p.color;
         if (ps.fadeOut && p.startLifetime > 0) {
@@ -751,7 +865,7 @@ void Renderer::DrawParticles(const ParticleSystem& ps, const View& view) {
         if (sx + w < 0 || sy + h < 0 || sx > view.screenW || sy > view.screenH) {
             continue;
         }
-        Copy(textures_.Texture(*e), src, ToOutput(sx, sy, w, h), SDL_FPoint{0, 0}, 0, false, false, c);
+        Copy(raster->texture.get(), src, ToOutput(sx, sy, w, h), SDL_FPoint{0, 0}, 0, false, false, c);
         ++stats_.particles;
     }
 }
@@ -767,7 +881,9 @@ void Renderer::Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& 
     }
     SDL_SetTextureColorMod(texture, r, g, b);
     SDL_SetTextureAlphaMod(texture, a);
-    SDL_SetTextureBlendMode(texture, opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    // Turned, a copy has corners outside the picture: those must blend.
+    const bool copied = opaque && a == 255 && angle == 0;
+    SDL_SetTextureBlendMode(texture, copied ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const int flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
     SDL_FRect at = dst;
     if (!smooth_) {
@@ -811,8 +927,41 @@ void Renderer::Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& 
     }
 }
 
+bool Renderer::FillOneColour(const TextureRaster& raster, const SDL_Rect& src, const SDL_FRect& dst,
+                             Color tint) {
+    if (!raster.oneColour) {
+        return false;
+    }
+    const Color c = raster.colour;
+    const Uint8 r = ToByte(c.r * tint.r);
+    const Uint8 g = ToByte(c.g * tint.g);
+    const Uint8 b = ToByte(c.b * tint.b);
+    const Uint8 a = ToByte(c.a * tint.a);
+    if (a == 0) {
+        return true;
+    }
+    SDL_SetRenderDrawBlendMode(sdl_.get(), a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(sdl_.get(), r, g, b, a);
+    // A picture of one colour (a dimming cover) blends the same as a filled rectangle, which software
+    // draws many times faster than a scaled copy. Edges round as a copy's do.
+    SDL_FRect at = dst;
+    if (!smooth_) {
+        const float x0 = std::round(dst.x);
+        const float y0 = std::round(dst.y);
+        at = {x0, y0, std::round(dst.x + dst.w) - x0, std::round(dst.y + dst.h) - y0};
+    }
+    SDL_RenderFillRectF(sdl_.get(), &at);
+    ++stats_.drawCalls;
+    if (recordDrawCalls_) {
+        recorded_.push_back(DrawCall{raster.texture.get(), src.x, src.y, src.w, src.h, at.x, at.y, at.w, at.h,
+                                     0, 0, 0, false, false, r, g, b, a});
+    }
+    return true;
+}
+
 const TextureEntry* Renderer::SoftDot() {
-    if (softDot_.texture) {
+    TextureRaster& dot = softDot_.rasters[0];
+    if (dot.texture) {
         return &softDot_;
     }
     SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, kDotSize, kDotSize, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -829,14 +978,15 @@ const TextureEntry* Renderer::SoftDot() {
             row[x] = SDL_MapRGBA(s->format, 255, 255, 255, ToByte(fall * fall));
         }
     }
-    softDot_.texture.reset(SDL_CreateTextureFromSurface(sdl_.get(), s.get()));
-    if (!softDot_.texture) {
+    dot.texture.reset(SDL_CreateTextureFromSurface(sdl_.get(), s.get()));
+    if (!dot.texture) {
         return nullptr;
     }
-    SDL_SetTextureBlendMode(softDot_.texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(softDot_.texture.get(), smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    softDot_.nativeW = softDot_.textureW = kDotSize;
-    softDot_.nativeH = softDot_.textureH = kDotSize;
+    SDL_SetTextureBlendMode(dot.texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(dot.texture.get(), smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    softDot_.nativeW = dot.w = kDotSize;
+    softDot_.nativeH = dot.h = kDotSize;
+    dot.scaleMilli = 1000;
     return &softDot_;
 }
 
@@ -850,9 +1000,8 @@ Vec2 Renderer::SpriteSize(const Sprite& sprite) {
     if (e == nullptr) {
         return {};
     }
-    Vec2 native;
-    SourceRect(*e, sprite.rect, native);
-    return native;
+    const SDL_Rect part = NativeRect(*e, sprite.rect);
+    return {static_cast<float>(part.w), static_cast<float>(part.h)};
 }
 
 RenderContext& Renderer::context() {
@@ -893,8 +1042,15 @@ bool Renderer::SaveScreenshot(const std::filesystem::path& png, std::string* err
     }
     SDL_RenderFlush(sdl_.get());
     SurfacePtr shot;
-    SDL_Surface* out = surface_.get();
-    if (window_) {
+    SDL_Surface* out = nullptr;
+    if (!window_) {
+        shot.reset(SDL_CreateRGBSurfaceWithFormat(0, targetW_, targetH_, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (!shot || SDL_RenderReadPixels(sdl_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                                          shot->pitch) != 0) {
+            return fail(fmt::format("cannot read the frame: {}", SDL_GetError()));
+        }
+        out = shot.get();
+    } else {
         const SDL_Rect area{static_cast<int>(letterbox_.x), static_cast<int>(letterbox_.y),
                             static_cast<int>(letterbox_.w), static_cast<int>(letterbox_.h)};
         SurfacePtr read(SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_RGBA32));

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/core/Camera.h"
 #include "engine/core/Color.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/render/ArtPrefetch.h"
 #include "engine/render/Letterbox.h"
@@ -133,8 +135,11 @@ public:
 
     /// Resource paths of sprites asked for that could not be loaded (each logged once).
     const std::vector<std::string>& missingTextures() const { return textures_.missing(); }
-    /// Keeps rasterised art in `dir` between runs (the cache folder); empty keeps none.
-    void SetArtCache(std::filesystem::path dir) { textures_.SetDiskCache(std::move(dir)); }
+    /// Keeps rasterised art in `dir` between runs (the cache folder), within `budgetBytes`; empty keeps none.
+    void SetArtCache(std::filesystem::path dir,
+                     std::uintmax_t budgetBytes = RasterDiskCache::kDefaultBudgetBytes) {
+        textures_.SetDiskCache(std::move(dir), budgetBytes);
+    }
     /// Native size of a sprite in pixels: its rect, or the whole picture; zero when it cannot be loaded.
     Vec2 SpriteSize(const Sprite& sprite);
     /// How text of `pixelSize` screen pixels wraps at `wrapWidth` (0: only at line breaks), in screen
@@ -179,7 +184,8 @@ private:
         SpriteAxes axes;
         Vec2 worldSize;
         Vec2 pivot;
-        int srcX = 0, srcY = 0, srcW = 0, srcH = 0;
+        int srcX = 0, srcY = 0, srcW = 0, srcH = 0;  // sprites: native pixels, rows from the top
+        float pixelsPerUnit = 100;
         Color tint;
         SpritePlacement placement;
         PixelBounds bounds;
@@ -208,6 +214,12 @@ private:
     void AddSprite(const SpriteRenderer& sr);
     void AddPaint(const PaintLayerView& view);
     void AddParticles(const ParticleSystem& ps);
+    /// The world's art scale, from the screen pixels a native art pixel covers through `camera`.
+    void ChooseWorldScale(Camera& camera, float pixels);
+    /// Sets the texture cache's scale for world art of `spritePixelsPerUnit`, and returns it.
+    float WorldArtScale(float spritePixelsPerUnit);
+    /// The world's scale over the camera's of this frame: below 1 while a zoom in has not been taken.
+    float ZoomedOut() const;
     void ResolveSprites(const View& view);
     void GroupByTexture();
     void DrawItems(const View& view);
@@ -216,6 +228,9 @@ private:
     /// `opaque`: the texture has no transparent pixel, so drawn at full alpha it is copied, not blended.
     void Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, const SDL_FPoint& centre,
               float angle, bool flipH, bool flipV, Color tint, bool opaque = false);
+    /// Draws an upright copy of a picture of one colour as a filled rectangle; false (nothing drawn) for
+    /// any other picture.
+    bool FillOneColour(const TextureRaster& raster, const SDL_Rect& src, const SDL_FRect& dst, Color tint);
     /// Screen pixels (top-left origin) to output pixels.
     SDL_FRect ToOutput(float x, float y, float w, float h) const;
     const TextureEntry* SoftDot();
@@ -225,9 +240,10 @@ private:
     int hook_ = 0;
     bool videoStarted_ = false;
     WindowPtr window_;
-    SurfacePtr surface_;  // headless target
+    SurfacePtr surface_;  // headless: what the renderer is made on; it draws into `target_`
     // Declared before the caches that hold its textures, so that the textures are destroyed first.
     SdlRendererPtr sdl_;
+    TexturePtr target_;  // headless: the screen's image
     TextureCache textures_;
     ArtPrefetch prefetch_;
     TextCache text_;
@@ -245,8 +261,22 @@ private:
     const SDL_Texture* lastTexture_ = nullptr;
     int hierarchyCounter_ = 0;
     std::vector<Item> items_;
+    std::vector<const TextureEntry*> hidden_;  // sprites drawn invisible this frame, while art is noted
     std::vector<DrawCall> recorded_;
     FrameStats stats_;
+    // The world's art scale (output pixels per native pixel at 100 pixels per unit), what it was chosen
+    // for, and a scale the camera has asked for over the last frames.
+    float worldPixels_ = 1;
+    float cameraPixels_ = 0;  // what the camera of this frame asks for
+    Weak<Camera> worldCamera_;
+    int worldForW_ = 0;
+    int worldForH_ = 0;
+    float worldForLetterbox_ = 0;
+    float pendingPixels_ = 0;
+    int pendingFrames_ = 0;
+    // The scene drawn, and the cache frame it began at.
+    const void* sceneDrawn_ = nullptr;
+    std::uint64_t sceneFrom_ = 0;
 };
 
 }  // namespace engine

@@ -7,12 +7,15 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -67,9 +70,11 @@ bool WholePixels(std::string_view value, int& out) {
     return true;
 }
 
-int ScaledSize(int native, float scale) {
-    return scale == 1.0f ? native
-                         : std::max(1, static_cast<int>(std::lround(static_cast<float>(native) * scale)));
+int ScaledSize(int native, int scaleMilli) {
+    return scaleMilli == 1000
+               ? native
+               : std::max(1,
+                          static_cast<int>(std::lround(static_cast<double>(native) * scaleMilli / 1000.0)));
 }
 
 SDL_Surface* RasteriseBytes(const std::string& bytes, int w, int h, bool native) {
@@ -100,10 +105,44 @@ bool Opaque(const SDL_Surface& s) {
     return true;
 }
 
+// Whether every pixel of an ARGB8888 surface is one colour (a dimming cover): its pixel, or none.
+std::optional<Uint32> OneColour(const SDL_Surface& s) {
+    if (s.format->format != SDL_PIXELFORMAT_ARGB8888 || s.w <= 0 || s.h <= 0) {
+        return std::nullopt;
+    }
+    const Uint32 first = *static_cast<const Uint32*>(s.pixels);
+    for (int y = 0; y < s.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch);
+        Uint32 differs = 0;
+        for (int x = 0; x < s.w; ++x) {
+            differs |= row[x] ^ first;
+        }
+        if (differs != 0) {
+            return std::nullopt;
+        }
+    }
+    return first;
+}
+
 }  // namespace
 
-TextureCache::TextureCache(std::filesystem::path assetDir)
-    : assetDir_(std::move(assetDir)), svgScale_(1.0f) {}
+TextureCache::TextureCache(std::filesystem::path assetDir) : assetDir_(std::move(assetDir)) {}
+
+int TextureCache::ScaleMilli(float scale) {
+    return static_cast<int>(std::lround(static_cast<double>(std::max(scale, kSmallestScale)) * 1000.0));
+}
+
+void TextureCache::SetSvgScale(float scale) {
+    scaleMilli_ = ScaleMilli(scale);
+}
+
+void TextureCache::SetDiskCache(std::filesystem::path dir, std::uintmax_t budgetBytes) {
+    disk_.reset();  // what the old one still had queued is written first
+    diskDir_ = std::move(dir);
+    if (!diskDir_.empty()) {
+        disk_ = std::make_unique<RasterDiskCache>(diskDir_, budgetBytes);
+    }
+}
 
 bool TextureCache::IsSafeResourcePath(std::string_view path) {
     return engine::IsSafeResourcePath(path);
@@ -140,11 +179,7 @@ const TextureEntry* TextureCache::Get(std::string_view path) {
         it = entries_.emplace(std::string(path), Load(path)).first;
     }
     const TextureEntry& e = it->second;
-    const bool found = e.texture || !e.pendingSvg.empty();
-    if (used_ != nullptr && found && used_->find(path) == used_->end()) {
-        used_->emplace(path);
-    }
-    return found ? &e : nullptr;
+    return (e.rasters[0].texture || !e.svg.empty()) && !e.failed ? &e : nullptr;
 }
 
 bool TextureCache::Exists(std::string_view path) const {
@@ -161,24 +196,109 @@ bool TextureCache::Exists(std::string_view path) const {
 }
 
 SDL_Texture* TextureCache::Texture(const TextureEntry& entry) {
-    if (entry.texture || entry.pendingSvg.empty()) {
-        return entry.texture.get();
-    }
-    // Entries belong to this cache; only their texture is filled in late.
+    const TextureRaster* r = Raster(entry);
+    return r != nullptr ? r->texture.get() : nullptr;
+}
+
+const TextureRaster* TextureCache::Raster(const TextureEntry& entry) {
+    // Entries belong to this cache; only their rasterisations are filled in late.
     auto& e = const_cast<TextureEntry&>(entry);
-    const std::filesystem::path file = std::move(e.pendingSvg);
-    e.pendingSvg.clear();
-    SurfacePtr surface = RasteriseSvg(file, e.nativeW, e.nativeH);
-    if (!surface || !MakeTexture(e, std::move(surface))) {
-        for (const auto& [path, value] : entries_) {
-            if (&value == &entry) {
-                Fail(path, "cannot rasterise texture");
-                break;
-            }
-        }
+    if (e.svg.empty()) {
+        TextureRaster& only = e.rasters[0];  // a PNG, or a picture made in memory
+        only.lastUse = frame_;
+        return only.texture ? &only : nullptr;
+    }
+    if (e.failed) {
         return nullptr;
     }
-    return e.texture.get();
+    for (TextureRaster& r : e.rasters) {
+        if (r.scaleMilli == scaleMilli_ && r.texture) {
+            r.lastUse = frame_;
+            Note(e);
+            return &r;
+        }
+    }
+    TextureRaster& slot = SlotFor(e);
+    slot = TextureRaster{};
+    SurfacePtr surface = RasteriseSvg(e.svg, e.nativeW, e.nativeH);
+    if (!surface || !MakeTexture(slot, std::move(surface), true)) {
+        e.failed = true;
+        Fail(e.path, "cannot rasterise texture");
+        return nullptr;
+    }
+    slot.scaleMilli = scaleMilli_;
+    slot.lastUse = frame_;
+    Note(e);
+    return &slot;
+}
+
+const TextureRaster* TextureCache::RasterFor(const TextureEntry& entry, float base, float shown) {
+    constexpr float kStep = 1.25f;
+    constexpr float kLargest = 16;
+    if (!(shown > base * kStep) || entry.svg.empty()) {
+        SetSvgScale(base);
+        return Raster(entry);
+    }
+    for (const TextureRaster& r : entry.rasters) {
+        const float made = static_cast<float>(r.scaleMilli) / 1000.0f;
+        if (r.texture && made >= shown && made <= shown * 2) {
+            SetSvgScale(made);
+            return Raster(entry);
+        }
+    }
+    float scale = std::max(base, kSmallestScale);
+    while (scale < shown && scale < kLargest) {
+        scale *= kStep;
+    }
+    SetSvgScale(scale);
+    return Raster(entry);
+}
+
+TextureRaster& TextureCache::SlotFor(TextureEntry& entry) {
+    TextureRaster* oldest = &entry.rasters[0];
+    for (TextureRaster& r : entry.rasters) {
+        if (!r.texture) {
+            return r;
+        }
+        if (r.lastUse < oldest->lastUse) {
+            oldest = &r;
+        }
+    }
+    return *oldest;
+}
+
+void TextureCache::Note(const TextureEntry& entry) {
+    if (used_ == nullptr || entry.svg.empty()) {
+        return;
+    }
+    noteKey_.clear();
+    fmt::format_to(std::back_inserter(noteKey_), "{} {}", scaleMilli_, entry.path);
+    if (used_->find(noteKey_) == used_->end()) {
+        used_->emplace(noteKey_);
+    }
+}
+
+void TextureCache::DropUnusedSince(std::uint64_t frame) {
+    for (auto& [path, e] : entries_) {
+        if (e.svg.empty()) {
+            continue;  // a PNG is loaded once, with its entry
+        }
+        for (TextureRaster& r : e.rasters) {
+            if (r.texture && r.lastUse < frame) {
+                r = TextureRaster{};
+            }
+        }
+    }
+}
+
+size_t TextureCache::rasterCount() const {
+    size_t n = 0;
+    for (const auto& [path, e] : entries_) {
+        for (const TextureRaster& r : e.rasters) {
+            n += r.texture ? 1 : 0;
+        }
+    }
+    return n;
 }
 
 void TextureCache::Fail(std::string_view path, std::string_view why) {
@@ -195,18 +315,18 @@ SurfacePtr TextureCache::RasteriseSvg(const std::filesystem::path& file, int nat
         Log::Warning("cannot read {}", file.string());
         return nullptr;
     }
-    const int w = ScaledSize(nativeW, svgScale_);
-    const int h = ScaledSize(nativeH, svgScale_);
-    const RasterDiskCache disk(diskDir_);
-    const std::uint64_t key = diskDir_.empty() ? 0 : RasterDiskCache::ContentKey(bytes);
-    if (!diskDir_.empty()) {
-        if (SurfacePtr cached = disk.Read(key, svgScale_, w, h)) {
+    const int w = ScaledSize(nativeW, scaleMilli_);
+    const int h = ScaledSize(nativeH, scaleMilli_);
+    const float scale = svgScale();
+    const std::uint64_t key = disk_ ? RasterDiskCache::ContentKey(bytes) : 0;
+    if (disk_) {
+        if (SurfacePtr cached = disk_->Read(key, scale, w, h)) {
             ++diskHits_;
             return cached;
         }
     }
     // At scale 1 the document's own size is what is drawn; otherwise straight to the drawn size.
-    SurfacePtr surface(RasteriseBytes(bytes, w, h, svgScale_ == 1.0f));
+    SurfacePtr surface(RasteriseBytes(bytes, w, h, scaleMilli_ == 1000));
     if (!surface) {
         Log::Warning("cannot read {}: {}", file.string(), IMG_GetError());
         return nullptr;
@@ -217,15 +337,14 @@ SurfacePtr TextureCache::RasteriseSvg(const std::filesystem::path& file, int nat
             surface = std::move(converted);
         }
     }
-    if (!diskDir_.empty() && !disk.Write(key, svgScale_, *surface) && !diskWriteWarned_) {
-        diskWriteWarned_ = true;
-        Log::Warning("cannot keep rasterised art in {}; it is rasterised again on every start",
-                     diskDir_.string());
+    if (disk_) {
+        keepOnDisk_ = key;  // handed to the disk cache once its texture is made
     }
     return surface;
 }
 
-bool TextureCache::MakeTexture(TextureEntry& entry, SurfacePtr surface) {
+bool TextureCache::MakeTexture(TextureRaster& entry, SurfacePtr surface, bool vector) {
+    const std::optional<std::uint64_t> keep = std::exchange(keepOnDisk_, std::nullopt);
     // ARGB8888 is the format SDL's software blitters have fast paths for; GPU renderers take it too.
     if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
         if (SurfacePtr converted{SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0)}) {
@@ -237,9 +356,18 @@ bool TextureCache::MakeTexture(TextureEntry& entry, SurfacePtr surface) {
         Log::Warning("cannot make a texture ({})", SDL_GetError());
         return false;
     }
-    entry.textureW = surface->w;
-    entry.textureH = surface->h;
+    entry.w = surface->w;
+    entry.h = surface->h;
     entry.opaque = Opaque(*surface);
+    entry.oneColour = false;
+    if (const std::optional<Uint32> c = vector ? OneColour(*surface) : std::nullopt) {
+        entry.oneColour = true;
+        entry.colour = Color::Rgb(static_cast<int>((*c >> 16) & 0xff), static_cast<int>((*c >> 8) & 0xff),
+                                  static_cast<int>(*c & 0xff), static_cast<int>(*c >> 24));
+    }
+    if (keep) {
+        disk_->WriteLater(*keep, svgScale(), std::move(surface));  // the texture has its own pixels
+    }
     SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(entry.texture.get(), smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     return true;
@@ -247,6 +375,7 @@ bool TextureCache::MakeTexture(TextureEntry& entry, SurfacePtr surface) {
 
 TextureEntry TextureCache::Load(std::string_view path) {
     TextureEntry entry;
+    entry.path = std::string(path);
     if (!IsSafeResourcePath(path)) {
         Fail(path, "texture path rejected (it leaves the asset folder)");
         return entry;
@@ -263,26 +392,24 @@ TextureEntry TextureCache::Load(std::string_view path) {
     if (std::filesystem::is_regular_file(svg, ec)) {
         std::string bytes;
         if (ReadFile(svg, bytes) && ReadSvgSize(bytes, entry.nativeW, entry.nativeH)) {
-            entry.pendingSvg = svg;  // rasterised when first drawn, at this size
-            entry.textureW = ScaledSize(entry.nativeW, svgScale_);
-            entry.textureH = ScaledSize(entry.nativeH, svgScale_);
+            entry.svg = svg;  // rasterised when first drawn, at the scale it is drawn
             return entry;
         }
         // No plain size of its own: rasterise once at native size to learn it.
-        surface.reset(RasteriseBytes(bytes, 0, 0, true));
-        if (surface) {
-            entry.nativeW = surface->w;
-            entry.nativeH = surface->h;
+        if (SurfacePtr measured{RasteriseBytes(bytes, 0, 0, true)}) {
             ++rasterised_;
-            if (svgScale_ != 1.0f) {
-                surface = RasteriseSvg(svg, entry.nativeW, entry.nativeH);
+            entry.nativeW = measured->w;
+            entry.nativeH = measured->h;
+            entry.svg = svg;
+            if (scaleMilli_ == 1000 && MakeTexture(entry.rasters[0], std::move(measured), true)) {
+                entry.rasters[0].scaleMilli = scaleMilli_;
+                entry.rasters[0].lastUse = frame_;
             }
+            return entry;
         }
-        if (!surface) {
-            Log::Warning("cannot read {}: {}", svg.string(), IMG_GetError());
-        }
+        Log::Warning("cannot read {}: {}", svg.string(), IMG_GetError());
     }
-    if (!surface && std::filesystem::is_regular_file(png, ec)) {
+    if (std::filesystem::is_regular_file(png, ec)) {
         surface.reset(IMG_Load(png.string().c_str()));
         if (surface) {
             entry.nativeW = surface->w;
@@ -295,10 +422,11 @@ TextureEntry TextureCache::Load(std::string_view path) {
         Fail(path, "missing texture (no .svg or .png in the asset folder)");
         return TextureEntry{};
     }
-    if (!MakeTexture(entry, std::move(surface))) {
+    if (!MakeTexture(entry.rasters[0], std::move(surface), false)) {
         Fail(path, "cannot make a texture");
         return TextureEntry{};
     }
+    entry.rasters[0].scaleMilli = 1000;
     return entry;
 }
 

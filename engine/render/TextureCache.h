@@ -1,9 +1,14 @@
 #pragma once
 
+#include "engine/core/Color.h"
+#include "engine/render/RasterDiskCache.h"
 #include "engine/render/SdlHandles.h"
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -14,25 +19,31 @@ struct SDL_Renderer;
 
 namespace engine {
 
-/// A texture loaded from a resource path, with the size the art was made at.
-struct TextureEntry {
-    TexturePtr texture;  // null until first drawn (SVGs), or when the art is missing
-    int nativeW = 0;     // the picture's own size in pixels (an SVG's width and height)
-    int nativeH = 0;
-    int textureW = 0;  // the texture's size; larger than native when an SVG is rasterised scaled up
-    int textureH = 0;
-    std::filesystem::path pendingSvg;  // an SVG whose size is known but which is not rasterised yet
-    bool opaque = false;  // every pixel fully opaque: drawn untinted it can be copied instead of blended
+/// One rasterisation of a picture: its texture at one scale.
+struct TextureRaster {
+    TexturePtr texture;
+    int w = 0;  // the texture's size; larger than native when an SVG is rasterised scaled up
+    int h = 0;
+    int scaleMilli = 0;      // the scale it was made at, in thousandths (0: not made)
+    bool opaque = false;     // every pixel fully opaque: drawn untinted it can be copied instead of blended
+    bool oneColour = false;  // an SVG of one colour (a dimming cover): drawn upright it can be a filled rect
+    Color colour;
+    std::uint64_t lastUse = 0;  // the cache's frame when it was last asked for
 };
 
-/// Textures by resource path (under the asset folder, without extension: ".svg" is tried, then ".png"),
-/// each loaded once for one SDL renderer. A path that cannot be found, or that would leave the asset
-/// folder, logs one warning and draws nothing.
-///
-/// An SVG is rasterised once, at the scale it is drawn, when it is first drawn (`Texture`): its size comes
-/// from the file's own width and height, so hidden pictures cost nothing. With a disk cache folder set,
-/// rasterised pixels are kept there, keyed by the file's content and the scale, and read back on the next
-/// start; a cache file that does not check out is ignored and the picture rasterised again.
+/// A picture loaded from a resource path, with the size the art was made at. An SVG keeps up to
+/// `kRasters` rasterisations, one per scale it is drawn at (world sprites and UI pictures can be drawn at
+/// different scales); a PNG has one, at its own size.
+struct TextureEntry {
+    static constexpr int kRasters = 2;
+    int nativeW = 0;  // the picture's own size in pixels (an SVG's width and height)
+    int nativeH = 0;
+    std::filesystem::path svg;  // the SVG file, rasterised when first drawn at a scale; empty for a PNG
+    bool failed = false;        // the SVG could not be rasterised: it draws nothing
+    std::array<TextureRaster, kRasters> rasters;
+    std::string path;  // the resource path it was loaded from
+};
+
 class TextureCache {
 public:
     struct PathHash {
@@ -43,31 +54,63 @@ public:
     explicit TextureCache(std::filesystem::path assetDir);
 
     void SetRenderer(SDL_Renderer* renderer) { renderer_ = renderer; }
-    /// SVGs loaded from now on are rasterised at `scale` times their native size (at least 1), so that
-    /// they stay crisp where the screen shows more than one pixel per native pixel.
-    void SetSvgScale(float scale) { svgScale_ = scale > 1 ? scale : 1.0f; }
-    float svgScale() const { return svgScale_; }
+    /// SVGs are rasterised from now on at `scale` times their native size (in thousandths, and at least
+    /// `kSmallestScale`), so that they are drawn about one to one: crisp where the screen shows more than
+    /// one pixel per native pixel, and not scaled down at every copy where it shows less (a small window).
+    static constexpr float kSmallestScale = 0.1f;
+    void SetSvgScale(float scale);
+    float svgScale() const { return static_cast<float>(scaleMilli_) / 1000.0f; }
+    /// The scale `SetSvgScale(scale)` would set, in thousandths.
+    static int ScaleMilli(float scale);
     /// Smooth (linear) scaling for textures loaded from now on; nearest otherwise. Software renderers
     /// scale blended copies several times faster with nearest.
     void SetSmoothScaling(bool smooth) { smooth_ = smooth; }
-    /// Where rasterised SVGs are kept between runs; empty (the default) keeps none. Created on first write.
-    void SetDiskCache(std::filesystem::path dir) { diskDir_ = std::move(dir); }
+    /// Where rasterised SVGs are kept between runs, within `budgetBytes`; empty (the default) keeps none.
+    /// Created on first write; written in the background.
+    void SetDiskCache(std::filesystem::path dir,
+                      std::uintmax_t budgetBytes = RasterDiskCache::kDefaultBudgetBytes);
     const std::filesystem::path& diskCache() const { return diskDir_; }
+    /// Waits until the rasterised art handed to the disk cache so far is written.
+    void FlushDiskCache() {
+        if (disk_) {
+            disk_->Flush();
+        }
+    }
     /// The entry behind `path`, with its native size, found on first use; nullptr when it is missing.
     /// Its texture may not be made yet: draw through `Texture`.
     const TextureEntry* Get(std::string_view path);
     /// Whether `path` names a picture of the asset folder; nothing is loaded, logged or listed as missing.
     bool Exists(std::string_view path) const;
-    /// The SDL texture of an entry from `Get`, rasterising it now if it was not yet; nullptr when the
-    /// picture cannot be read after all (logged once, and listed as missing).
+    /// The rasterisation of an entry from `Get` at the current scale, made now if it was not yet;
+    /// nullptr when the picture cannot be read after all (logged once, and listed as missing).
+    const TextureRaster* Raster(const TextureEntry& entry);
+    /// The rasterisation to draw `entry` with where its drawing shows a native pixel at `base` output
+    /// pixels (the world's or a canvas's scale) and this copy shows it at `shown`. Drawn at about that
+    /// size or smaller, it is the one made at `base`; drawn bigger (a picture scaled up, a figure's part),
+    /// one at least as big as shown and at most twice that, made in steps of a quarter above `base`, so
+    /// that a picture growing or pulsing makes few. Sets the current scale to the one used.
+    const TextureRaster* RasterFor(const TextureEntry& entry, float base, float shown);
+    /// The texture of `Raster(entry)`, or nullptr.
     SDL_Texture* Texture(const TextureEntry& entry);
-    /// Paths that `Get` finds from now on are added to `used` (null: none are noted).
-    void NoteUsedPaths(std::unordered_set<std::string, PathHash, std::equal_to<>>* used) { used_ = used; }
+    /// Pictures rasterised from now on are noted in `used`, as "<scale in thousandths> <path>" (null: none
+    /// are). `Note` adds one that is shown later (drawn invisible now).
+    using UsedSet = std::unordered_set<std::string, PathHash, std::equal_to<>>;
+    void NoteUsed(UsedSet* used) { used_ = used; }
+    bool noting() const { return used_ != nullptr; }
+    void Note(const TextureEntry& entry);
+    /// Starts a frame: rasterisations asked for from now on count as used in it.
+    void BeginFrame() { ++frame_; }
+    std::uint64_t frame() const { return frame_; }
+    /// Drops the SVG rasterisations not asked for since `frame` (they are made again, or read back from
+    /// the disk cache, when next drawn). Entries, and so their native sizes, stay.
+    void DropUnusedSince(std::uint64_t frame);
     /// Forgets every texture (the renderer is going away or lost its textures); the missing list stays.
     void Clear() { entries_.clear(); }
     /// Every path asked for that could not be loaded, in the order first asked for.
     const std::vector<std::string>& missing() const { return missing_; }
     size_t loadedCount() const { return entries_.size(); }
+    /// How many rasterisations are held now.
+    size_t rasterCount() const;
     /// How many SVGs were rasterised, and how many were read back from the disk cache instead.
     int rasterisedCount() const { return rasterised_; }
     int diskHitCount() const { return diskHits_; }
@@ -80,20 +123,26 @@ public:
 
 private:
     TextureEntry Load(std::string_view path);
-    bool MakeTexture(TextureEntry& entry, SurfacePtr surface);
+    /// `vector`: rasterised from an SVG, where a picture of one colour is a drawn cover (a PNG is kept a
+    /// picture, whatever it holds).
+    bool MakeTexture(TextureRaster& raster, SurfacePtr surface, bool vector);
     SurfacePtr RasteriseSvg(const std::filesystem::path& file, int nativeW, int nativeH);
+    TextureRaster& SlotFor(TextureEntry& entry);
     void Fail(std::string_view path, std::string_view why);
 
     std::filesystem::path assetDir_;
-    float svgScale_;
+    int scaleMilli_ = 1000;
+    std::uint64_t frame_ = 1;
     bool smooth_ = false;
     SDL_Renderer* renderer_ = nullptr;
     std::filesystem::path diskDir_;
-    bool diskWriteWarned_ = false;
+    std::unique_ptr<RasterDiskCache> disk_;
+    std::optional<std::uint64_t> keepOnDisk_;  // the key of the surface being made into a texture
     int rasterised_ = 0;
     int diskHits_ = 0;
     std::unordered_map<std::string, TextureEntry, PathHash, std::equal_to<>> entries_;
-    std::unordered_set<std::string, PathHash, std::equal_to<>>* used_ = nullptr;
+    UsedSet* used_ = nullptr;
+    std::string noteKey_;  // kept to note without allocating once grown
     std::vector<std::string> missing_;
 };
 

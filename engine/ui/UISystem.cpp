@@ -279,13 +279,17 @@ void UISystem::Draw(RenderContext& ctx) {
         nativeSizeRequests_.clear();
     }
     SortCanvases();
+    const float artScale = ctx.artScale();
     for (Canvas* c : order_) {
         Affine2 toScreen;
         UIRect rect;
         c->RootGeometry(toScreen, rect);
+        // Pictures are laid out in canvas units, one per native pixel.
+        ctx.SetArtScale(toScreen.ScaleY());
         DrawNode(c->gameObject(), c->gameObject().GetComponent<RectTransform>(), toScreen, rect, nullptr,
                  ctx);
     }
+    ctx.SetArtScale(artScale);
 }
 
 Graphic* UISystem::Raycast(Vec2 screen) const {

@@ -19,10 +19,11 @@ TEST(Args, AcceptsEveryFlagInBothForms) {
          [](const RunOptions& o) {
              return !o.headless && !o.frames && !o.dataDir && o.lang.empty() && o.screenshot.empty() &&
                     !o.screenshotFrame && o.renderer == RendererKind::Auto && !o.noVideos &&
-                    !o.showAdStandIn && !o.frameStatsAfter;
+                    !o.showAdStandIn && !o.frameStatsAfter && !o.artCacheMiB;
          }},
         {{"--frame-stats", "0"}, [](const RunOptions& o) { return o.frameStatsAfter == 0; }},
         {{"--frame-stats=110"}, [](const RunOptions& o) { return o.frameStatsAfter == 110; }},
+        {{"--art-cache-mib", "0"}, [](const RunOptions& o) { return o.artCacheMiB == 0; }},
         {{"--help"}, [](const RunOptions& o) { return o.help; }},
         {{"-h"}, [](const RunOptions& o) { return o.help; }},
         {{"--version"}, [](const RunOptions& o) { return o.version; }},

@@ -17,39 +17,46 @@ using engine::ArtPrefetch;
 using rendertest::TempAssets;
 using Paths = std::vector<std::string>;
 
-TEST(ArtPrefetchTest, AListIsKeptPerSceneAndScale) {
+using Listed = std::vector<ArtPrefetch::Listed>;
+
+TEST(ArtPrefetchTest, AListIsKeptPerSceneWithTheScaleOfEachPicture) {
     TempAssets assets;
     const fs::path dir = assets.dir() / "cache";
-    ASSERT_TRUE(ArtPrefetch::WriteList(dir, "食物健康", 1.08f, {"Sprite/A", "Sprite/B"}));
-    EXPECT_EQ(ArtPrefetch::ReadList(dir, "食物健康", 1.08f), (Paths{"Sprite/A", "Sprite/B"}));
-    EXPECT_TRUE(ArtPrefetch::ReadList(dir, "食物健康", 2.34f).empty());
-    EXPECT_TRUE(ArtPrefetch::ReadList(dir, "刷牙游戏", 1.08f).empty());
-    EXPECT_TRUE(ArtPrefetch::ReadList({}, "食物健康", 1.08f).empty());
+    const Listed pictures{{1080, "Sprite/A"}, {1920, "Sprite/B"}, {1000, "Sprite/B"}};
+    ASSERT_TRUE(ArtPrefetch::WriteList(dir, "食物健康", pictures));
+    EXPECT_EQ(ArtPrefetch::ReadList(dir, "食物健康"), pictures);
+    EXPECT_TRUE(ArtPrefetch::ReadList(dir, "刷牙游戏").empty());
+    EXPECT_TRUE(ArtPrefetch::ReadList({}, "食物健康").empty());
 }
 
-TEST(ArtPrefetchTest, AListFileNeverLeadsOutOfTheAssetFolder) {
+TEST(ArtPrefetchTest, AListFileNeverLeadsOutOfTheAssetFolderNorToAnAbsurdScale) {
     TempAssets assets;
     const fs::path dir = assets.dir() / "cache";
-    ASSERT_TRUE(ArtPrefetch::WriteList(dir, "S", 1, {"Sprite/A"}));
+    ASSERT_TRUE(ArtPrefetch::WriteList(dir, "S", {{1000, "Sprite/A"}}));
     fs::path file;
     for (const auto& entry : fs::directory_iterator(dir)) {
         file = entry.path();
     }
     ASSERT_FALSE(file.empty());
-    std::ofstream(file, std::ios::app) << "../../etc/passwd\n/etc/passwd\nSprite/../../x\n\nSprite/B\n";
-    EXPECT_EQ(ArtPrefetch::ReadList(dir, "S", 1), (Paths{"Sprite/A", "Sprite/B"}));
-    std::ofstream(file, std::ios::trunc) << "not a list\nSprite/A\n";  // another format: nothing
-    EXPECT_TRUE(ArtPrefetch::ReadList(dir, "S", 1).empty());
+    std::ofstream(file, std::ios::app)
+        << "1000 ../../etc/passwd\n1000 /etc/passwd\n1000 Sprite/../../x\n\n"
+           "Sprite/C\nabc Sprite/C\n0 Sprite/C\n99999999 Sprite/C\n-1000 Sprite/C\n"
+           "1000 \n2500 Sprite/B\n";
+    EXPECT_EQ(ArtPrefetch::ReadList(dir, "S"), (Listed{{1000, "Sprite/A"}, {2500, "Sprite/B"}}));
+    std::ofstream(file, std::ios::trunc) << "ht-scene-art 1\nSprite/A\n";  // another format: nothing
+    EXPECT_TRUE(ArtPrefetch::ReadList(dir, "S").empty());
 }
 
-TEST(ArtPrefetchTest, ABackgroundLoadLoadsTheListedArtAheadAndAnAssetGoneSinceIsNotMissing) {
+TEST(ArtPrefetchTest, ABackgroundLoadMakesTheListedArtAtItsScalesAndAnAssetGoneSinceIsNotMissing) {
     TempAssets assets;
     engine::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
     engine::SdlRendererPtr sdl(SDL_CreateSoftwareRenderer(target.get()));
     engine::TextureCache textures(assets.dir());
     textures.SetRenderer(sdl.get());
     textures.SetDiskCache(assets.dir() / "cache");
-    ASSERT_TRUE(ArtPrefetch::WriteList(textures.diskCache(), "Next", 1, {"Solid/red", "Gone/picture"}));
+    textures.SetSvgScale(1.25f);
+    ASSERT_TRUE(ArtPrefetch::WriteList(textures.diskCache(), "Next",
+                                       {{1000, "Art/halves"}, {2000, "Art/halves"}, {1000, "Gone/picture"}}));
     engine::Engine e;
     e.RegisterScene("Next", [](engine::Scene&) {});
     ArtPrefetch prefetch;
@@ -61,7 +68,35 @@ TEST(ArtPrefetchTest, ABackgroundLoadLoadsTheListedArtAheadAndAnAssetGoneSinceIs
     load->allowSceneActivation = false;
     prefetch.AfterDraw(e, textures);
     EXPECT_EQ(textures.loadedCount(), 1u);
+    EXPECT_EQ(textures.rasterCount(), 2u);  // one per scale listed
+    EXPECT_EQ(textures.rasterisedCount(), 2);
     EXPECT_TRUE(textures.missing().empty());
+    EXPECT_FLOAT_EQ(textures.svgScale(), 1.25f);  // the drawing's own scale is left as it was
+}
+
+// A list keeps the pictures other roads showed, but one drawn again is listed at the scales it is drawn
+// at now only: a window resized at every start must not grow the list, nor what is made ahead.
+TEST(ArtPrefetchTest, APictureDrawnAgainIsListedAtItsNewScaleOnly) {
+    TempAssets assets;
+    engine::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
+    engine::SdlRendererPtr sdl(SDL_CreateSoftwareRenderer(target.get()));
+    engine::TextureCache textures(assets.dir());
+    textures.SetRenderer(sdl.get());
+    textures.SetDiskCache(assets.dir() / "cache");
+    ASSERT_TRUE(
+        ArtPrefetch::WriteList(textures.diskCache(), "Shown", {{1000, "Art/halves"}, {1500, "Art/other"}}));
+    engine::Engine e;
+    e.RegisterScene("Shown", [](engine::Scene&) {});
+    e.LoadSceneNow("Shown");
+    ArtPrefetch prefetch;
+    for (int frame = 0; frame < ArtPrefetch::kNoteFrames; ++frame) {
+        prefetch.BeforeDraw(e, textures);
+        textures.SetSvgScale(2.0f);
+        ASSERT_NE(textures.Raster(*textures.Get("Art/halves")), nullptr);
+        prefetch.AfterDraw(e, textures);
+    }
+    EXPECT_EQ(ArtPrefetch::ReadList(textures.diskCache(), "Shown"),
+              (Listed{{1500, "Art/other"}, {2000, "Art/halves"}}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <fstream>
 
 namespace {
 
@@ -431,6 +432,55 @@ TEST_F(RendererTest, APortraitScreenGetsAPortraitImage) {
     EXPECT_EQ(renderer_->WindowToScreen(10, 20), (engine::Vec2{10, 180}));
 }
 
+// The portrait screen shows the world at twice the pixels per unit: world art is rasterised for that at
+// once, drawn one to one, and the pictures made before the turn are still there.
+TEST_F(RendererTest, ATurnToPortraitKeepsTheTexturesAndWorldArtIsMadeAtTheCamerasScale) {
+    AddSprite("svg", "Art/halves");  // 20 x 10 pixels at 10 pixels per unit
+    AddSprite("png", "Solid/white", {0, 3, 0});
+    renderer_->SetRecordDrawCalls(true);
+    renderer_->RenderNow();
+    ASSERT_EQ(renderer_->recordedDrawCalls().size(), 2u);
+    const engine::DrawCall before = renderer_->recordedDrawCalls()[1];
+    EXPECT_EQ(renderer_->recordedDrawCalls()[0].srcW, 20);
+    engine_.screen().SetOrientation(engine::ScreenOrientation::Portrait);  // 100 x 200
+    renderer_->RenderNow();
+    ASSERT_EQ(renderer_->recordedDrawCalls().size(), 2u);
+    const engine::DrawCall& svg = renderer_->recordedDrawCalls()[0];
+    EXPECT_EQ(svg.srcW, 40);
+    EXPECT_EQ(svg.srcH, 20);
+    EXPECT_FLOAT_EQ(svg.w, 40);
+    EXPECT_EQ(renderer_->recordedDrawCalls()[1].texture, before.texture);
+    EXPECT_EQ(renderer_->stats().scaledCopies, 1);  // the 10 x 10 picture, drawn 20 x 20
+
+    engine_.screen().SetOrientation(engine::ScreenOrientation::LandscapeLeft);
+    engine_.screen().SetSize(100, 50);  // half the pixels per unit: made at half size, not scaled down
+    renderer_->RenderNow();
+    EXPECT_EQ(renderer_->recordedDrawCalls().at(0).srcW, 10);
+    EXPECT_FLOAT_EQ(renderer_->recordedDrawCalls()[0].w, 10);
+}
+
+// A zoom is drawn from the pictures made before it; a camera that holds its new size gets pictures made
+// for it.
+TEST_F(RendererTest, WorldArtFollowsACameraZoomOnlyOnceTheZoomHolds) {
+    AddSprite("svg", "Art/halves");
+    renderer_->SetRecordDrawCalls(true);
+    const auto madeWidth = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            renderer_->RenderNow();
+        }
+        return renderer_->recordedDrawCalls().at(0).srcW;
+    };
+    EXPECT_EQ(madeWidth(1), 20);
+    camera_->orthographicSize = 2.5f;  // 20 pixels per unit
+    EXPECT_EQ(madeWidth(10), 20);
+    EXPECT_FLOAT_EQ(renderer_->recordedDrawCalls()[0].w, 40);
+    camera_->orthographicSize = 5;
+    EXPECT_EQ(madeWidth(1), 20);
+    camera_->orthographicSize = 2.5f;
+    EXPECT_EQ(madeWidth(19), 20);
+    EXPECT_EQ(madeWidth(1), 40);
+}
+
 TEST_F(RendererTest, OverlaysDrawAboveTheWorldInScreenPixelsFromTheBottomLeft) {
     AddSprite("white", "Solid/white");
     std::vector<int> order;
@@ -506,6 +556,30 @@ TEST_F(RendererTest, OffScreenSpritesAreSkipped) {
     AddSprite("edge", "Solid/white", {-10.4f, 0, 0});  // half a pixel of it shows at the left edge
     renderer_->RenderNow();
     EXPECT_EQ(renderer_->stats().sprites, 1);
+}
+
+// A dimming cover is one colour: stretched over the screen it is filled, not copied scaled, and blends
+// the same; turned, it is still copied.
+TEST_F(RendererTest, APictureOfOneColourBlendsAsAFilledRectangle) {
+    std::ofstream(assets_.dir() / "Solid/cover.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10" )"
+           R"(fill="#ff0000" fill-opacity="0.6"/></svg>)";
+    SpriteRenderer& back = AddSprite("back", "Solid/white");
+    back.size = {20, 10};
+    SpriteRenderer& cover = AddSprite("cover", "Solid/cover");
+    cover.size = {8, 4};
+    cover.sortingOrder = 1;
+    cover.tint = Color{1, 1, 1, 0.5f};  // 0.3 in all
+    for (const float turn : {0.0f, 30.0f}) {
+        cover.transform().SetLocalRotation(engine::Quat::Euler(0, 0, turn));
+        renderer_->RenderNow();
+        const Rgba8 p = Pixel(100, 50);
+        EXPECT_EQ(p.r, 255) << turn;
+        EXPECT_NEAR(p.g, 178, 2) << turn;
+        EXPECT_NEAR(p.b, 178, 2) << turn;
+        EXPECT_EQ(Pixel(100, 75), kWhite) << turn;
+        EXPECT_EQ(renderer_->stats().scaledCopies, turn == 0 ? 1 : 2) << turn;  // the white back is one
+    }
 }
 
 TEST_F(RendererTest, ParticlesDrawAsSoftDotsAtTheirSortingOrder) {

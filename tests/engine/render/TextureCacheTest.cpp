@@ -78,8 +78,6 @@ TEST_F(TextureCacheTest, AnSvgIsRasterisedOnceWhenFirstDrawnAtTheScaleItIsDrawn)
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->nativeW, 20);
     EXPECT_EQ(e->nativeH, 10);
-    EXPECT_EQ(e->textureW, 30);
-    EXPECT_EQ(e->textureH, 15);
     EXPECT_EQ(cache_.rasterisedCount(), 0);  // known, not yet shown
     SDL_Texture* t = cache_.Texture(*e);
     ASSERT_NE(t, nullptr);
@@ -90,6 +88,69 @@ TEST_F(TextureCacheTest, AnSvgIsRasterisedOnceWhenFirstDrawnAtTheScaleItIsDrawn)
     EXPECT_EQ(h, 15);
     EXPECT_EQ(cache_.Texture(*cache_.Get("Art/halves")), t);
     EXPECT_EQ(cache_.rasterisedCount(), 1);
+}
+
+// The world and a canvas can show one picture at two sizes: each gets its own rasterisation, and a
+// third scale takes the place of the one asked for least recently.
+TEST_F(TextureCacheTest, APictureIsRasterisedOncePerScaleItIsDrawnAt) {
+    const engine::TextureEntry* e = cache_.Get("Art/halves");
+    ASSERT_NE(e, nullptr);
+    const auto sizeAt = [&](float scale) {
+        cache_.SetSvgScale(scale);
+        cache_.BeginFrame();
+        const engine::TextureRaster* r = cache_.Raster(*e);
+        return r != nullptr ? r->w * 1000 + r->h : 0;
+    };
+    EXPECT_EQ(sizeAt(1.0f), 20'010);
+    EXPECT_EQ(sizeAt(2.0f), 40'020);
+    EXPECT_EQ(sizeAt(1.0f), 20'010);
+    EXPECT_EQ(cache_.rasterisedCount(), 2);
+    EXPECT_EQ(sizeAt(3.0f), 60'030);  // in place of 2.0, drawn longest ago
+    EXPECT_EQ(sizeAt(1.0f), 20'010);
+    EXPECT_EQ(cache_.rasterisedCount(), 3);
+    EXPECT_EQ(cache_.rasterCount(), 2u);
+}
+
+// Drawn bigger than its scene's scale, a picture is made bigger too, in few sizes: a picture that grows
+// or pulses reuses one made at least as big, up to twice what it shows.
+TEST_F(TextureCacheTest, APictureDrawnBiggerIsMadeBiggerInFewSizes) {
+    const engine::TextureEntry* e = cache_.Get("Art/halves");  // 20 x 10
+    ASSERT_NE(e, nullptr);
+    struct Case {
+        float shown;
+        int width;  // of the rasterisation drawn
+    };
+    const Case cases[] = {
+        {1.0f, 20}, {1.2f, 20},  // about the scene's size: the one made for it
+        {2.0f, 48},              // 1.25 to the fourth: 2.44 (the rasteriser keeps the proportions)
+        {1.6f, 48}, {2.4f, 48},  // what 2.44 serves
+        {0.5f, 20}, {3.0f, 61},  // beyond it: 1.25 to the fifth
+    };
+    for (const Case& c : cases) {
+        cache_.BeginFrame();
+        const engine::TextureRaster* r = cache_.RasterFor(*e, 1.0f, c.shown);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->w, c.width) << c.shown;
+    }
+    EXPECT_EQ(cache_.rasterisedCount(), 3);
+}
+
+TEST_F(TextureCacheTest, RasterisationsNotDrawnSinceAFrameAreDroppedAndMadeAgainWhenDrawn) {
+    const engine::TextureEntry* halves = cache_.Get("Art/halves");
+    const engine::TextureEntry* png = cache_.Get("Solid/red");
+    ASSERT_NE(halves, nullptr);
+    ASSERT_NE(png, nullptr);
+    ASSERT_NE(cache_.Raster(*halves), nullptr);
+    ASSERT_NE(cache_.Raster(*png), nullptr);
+    cache_.BeginFrame();
+    const std::uint64_t since = cache_.frame();
+    cache_.DropUnusedSince(since);
+    EXPECT_EQ(cache_.rasterCount(), 1u);          // the PNG is loaded once, with its entry
+    EXPECT_EQ(cache_.Get("Art/halves"), halves);  // the entry, and so its size, stays
+    EXPECT_NE(cache_.Raster(*halves), nullptr);
+    EXPECT_EQ(cache_.rasterisedCount(), 2);
+    cache_.DropUnusedSince(since);  // drawn in the frame: kept
+    EXPECT_EQ(cache_.rasterCount(), 2u);
 }
 
 TEST_F(TextureCacheTest, TheDeclaredSizeIsTheSizeTheRasteriserGives) {
@@ -126,6 +187,7 @@ TEST_F(TextureCacheTest, ASecondStartReadsTheRasterisedPictureFromTheDiskCache) 
     ASSERT_NE(first.Texture(*first.Get("Art/halves")), nullptr);
     EXPECT_EQ(first.rasterisedCount(), 1);
     EXPECT_EQ(first.diskHitCount(), 0);
+    first.FlushDiskCache();
 
     TextureCache second = NextStart(1.5f);
     ASSERT_NE(second.Texture(*second.Get("Art/halves")), nullptr);
@@ -146,6 +208,7 @@ TEST_F(TextureCacheTest, APictureTheRasteriserRoundsDifferentlyIsStillKeptOnDisk
     SDL_Texture* made = first.Texture(*first.Get("Art/odd"));
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(first.rasterisedCount(), 1);
+    first.FlushDiskCache();
     int w = 0;
     int h = 0;
     SDL_QueryTexture(made, nullptr, nullptr, &w, &h);
@@ -179,6 +242,7 @@ TEST_F(TextureCacheTest, DiskCachedPixelsAreTheRasterisedPixels) {
     }
     TextureCache first = NextStart(1.5f);
     ASSERT_NE(first.Texture(*first.Get("Art/halves")), nullptr);
+    first.FlushDiskCache();
     const RasterDiskCache disk(diskDir());
     engine::SurfacePtr stored = disk.Read(RasterDiskCache::ContentKey(bytes), 1.5f, 30, 15);
     ASSERT_NE(stored, nullptr);
@@ -218,6 +282,7 @@ TEST_F(TextureCacheTest, ADamagedOrStaleCacheFileIsIgnoredAndRewritten) {
     };
     TextureCache first = NextStart(1.5f);
     ASSERT_NE(first.Texture(*first.Get("Art/halves")), nullptr);
+    first.FlushDiskCache();
     fs::path file;
     for (const auto& entry : fs::directory_iterator(diskDir())) {
         file = entry.path();
@@ -230,6 +295,7 @@ TEST_F(TextureCacheTest, ADamagedOrStaleCacheFileIsIgnoredAndRewritten) {
         EXPECT_NE(t, nullptr) << c.what;
         EXPECT_EQ(next.rasterisedCount(), 1) << c.what;
         EXPECT_EQ(next.diskHitCount(), 0) << c.what;
+        next.FlushDiskCache();
         TextureCache after = NextStart(1.5f);  // and the rewritten file serves again
         EXPECT_NE(after.Texture(*after.Get("Art/halves")), nullptr) << c.what;
         EXPECT_EQ(after.diskHitCount(), 1) << c.what;
@@ -257,6 +323,7 @@ TEST_F(TextureCacheTest, AnUnwritableCacheFolderStillDrawsAndWarnsOnce) {
     fs::copy_file(assets_.dir() / "Art/halves.svg", assets_.dir() / "Art/again.svg");
     EXPECT_NE(c.Texture(*c.Get("Art/halves")), nullptr);
     EXPECT_NE(c.Texture(*c.Get("Art/again")), nullptr);
+    c.FlushDiskCache();
     EXPECT_EQ(log.Count("cannot keep rasterised art"), 1u);
     EXPECT_TRUE(c.missing().empty());
 }

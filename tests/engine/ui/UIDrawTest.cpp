@@ -192,6 +192,24 @@ TEST_F(UIDrawTest, MaskCutsImagesAndHidesWhatLiesOutside) {
     EXPECT_EQ(calls[1].sprite.rect, (PixelRect{}));
 }
 
+// Pictures are made for the size they show: each canvas tells the context its own scale, and the
+// passes after the UI's find the scale they had.
+TEST_F(UIDrawTest, EachCanvasTellsTheScaleItsPicturesShowAt) {
+    engine.screen().SetSize(960, 540);
+    engine::Canvas& half = MakeCanvas("half", 0);                // 1920 x 1080 on 960 x 540
+    engine::Canvas& twice = MakeCanvas("twice", 1, {480, 270});  // 480 x 270 on 960 x 540
+    ImageBox(half, "small", {0, 0}, {50, 50});
+    engine::Image& big = ImageBox(twice, "big", {0, 0}, {50, 50});
+    // A child's own scale, most often an animation, keeps the canvas's: its picture is drawn scaled.
+    big.gameObject().transform().SetLocalScale({3, 3, 1});
+    ctx.artScale_ = 0.75f;
+    Draw();
+    ASSERT_EQ(ctx.calls.size(), 2u);
+    EXPECT_FLOAT_EQ(ctx.calls[0].artScale, 0.5f);
+    EXPECT_FLOAT_EQ(ctx.calls[1].artScale, 2.0f);
+    EXPECT_FLOAT_EQ(ctx.artScale(), 0.75f);
+}
+
 TEST(UISystemTest, AdoptsEarlierCanvasesAndLeavesNothingBehind) {
     engine::Engine e;
     engine::GameObject& obj = e.CreateObject("Canvas");

@@ -32,6 +32,7 @@ struct DrawCall {
     engine::TextAlign align = engine::TextAlign::Left;
     bool clipped = false;  // drawn cut along `clip`
     engine::ScreenRect clip;
+    float artScale = 1;  // the context's art scale when drawn
 };
 
 /// Records draw calls; knows the pixel size of the textures it was told about.
@@ -40,13 +41,17 @@ public:
     std::vector<DrawCall> calls;
     std::map<std::string, Vec2> textureSizes;
     int sizeQueries = 0;
+    float artScale_ = 1;
 
     void DrawSprite(const engine::Sprite& sprite, const engine::ScreenRect& dst, engine::Color tint,
                     float rotationDeg) override {
         DrawCall& c = Record(DrawCall::Kind::Sprite, dst, tint);
         c.sprite = sprite;
         c.rotation = rotationDeg;
+        c.artScale = artScale_;
     }
+    void SetArtScale(float s) override { artScale_ = s; }
+    float artScale() const override { return artScale_; }
     void FillRect(const engine::ScreenRect& dst, engine::Color color) override {
         Record(DrawCall::Kind::Fill, dst, color);
     }
