@@ -72,6 +72,15 @@ SDL_Rect InRaster(const TextureEntry& e, const TextureRaster& r, const SDL_Rect&
             static_cast<int>(std::lround(static_cast<float>(part.h) * fy))};
 }
 
+// Output pixels per native pixel of a copy of `part` drawn `w` x `h`: the smaller of the two, so that a
+// picture stretched one way (a caption's plate) is not made huge.
+float Shown(const SDL_Rect& part, float w, float h) {
+    if (part.w <= 0 || part.h <= 0) {
+        return 0;
+    }
+    return std::min(w / static_cast<float>(part.w), h / static_cast<float>(part.h));
+}
+
 }  // namespace
 
 // --- the context overlays draw through -------------------------------------------------------------
@@ -96,7 +105,7 @@ public:
         }
         const SDL_Rect part = NativeRect(*e, sprite.rect);
         const float shown =
-            part.w > 0 ? std::fabs(dst.w) * r_.letterbox_.scale / static_cast<float>(part.w) : base;
+            Shown(part, std::fabs(dst.w) * r_.letterbox_.scale, std::fabs(dst.h) * r_.letterbox_.scale);
         const TextureRaster* raster = r_.textures_.RasterFor(*e, base, shown);
         if (raster == nullptr) {
             return;
@@ -812,7 +821,8 @@ void Renderer::DrawItems(const View& view) {
         }
         // Measured against the world's scale, not the camera's of this frame: a zoom does not ask for
         // bigger pictures until it holds.
-        const float shown = it.srcW > 0 ? std::fabs(out.w) / static_cast<float>(it.srcW) * ZoomedOut() : 0.0f;
+        const float shown =
+            Shown(SDL_Rect{0, 0, it.srcW, it.srcH}, std::fabs(out.w), std::fabs(out.h)) * ZoomedOut();
         const TextureRaster* raster =
             textures_.RasterFor(*it.texture, WorldArtScale(it.pixelsPerUnit), shown);
         if (raster == nullptr) {
@@ -837,9 +847,10 @@ void Renderer::DrawParticles(const ParticleSystem& ps, const View& view) {
     for (const Particle& p : ps.particles()) {
         largest = std::max(largest, p.size);
     }
-    const float shown = part.w > 0 ? largest * view.pixelsPerUnit * letterbox_.scale /
-                                         static_cast<float>(part.w) * ZoomedOut()
-                                   : 0.0f;
+    const float across = largest * view.pixelsPerUnit * letterbox_.scale;
+    const float shown =
+        Shown(part, across, across * static_cast<float>(part.h) / static_cast<float>(std::max(1, part.w))) *
+        ZoomedOut();
     const float base =
         WorldArtScale(ps.sprite.pixelsPerUnit > 0 ? ps.sprite.pixelsPerUnit : kArtPixelsPerUnit);
     const TextureRaster* raster = textures_.RasterFor(*e, base, shown);

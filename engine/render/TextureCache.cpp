@@ -234,9 +234,31 @@ const TextureRaster* TextureCache::Raster(const TextureEntry& entry) {
 
 const TextureRaster* TextureCache::RasterFor(const TextureEntry& entry, float base, float shown) {
     constexpr float kStep = 1.25f;
-    constexpr float kLargest = 16;
-    if (!(shown > base * kStep) || entry.svg.empty()) {
+    // Within this share of the scene's scale a copy is drawn from the picture made for the scene.
+    constexpr float kSame = 0.02f;
+    // No picture is made more than this many pixels across, however far it is blown up.
+    constexpr float kLargestSide = 4096;
+    const float largest = kLargestSide / static_cast<float>(std::max({entry.nativeW, entry.nativeH, 1}));
+    shown = std::min(shown, largest);
+    if (entry.svg.empty() || !(shown > 0) || std::fabs(shown - base) <= base * kSame) {
         SetSvgScale(base);
+        return Raster(entry);
+    }
+    const int exact = ScaleMilli(shown);
+    for (const TextureRaster& r : entry.rasters) {
+        if (r.texture && r.scaleMilli == exact) {
+            SetSvgScale(shown);
+            return Raster(entry);
+        }
+    }
+    auto& held = const_cast<TextureEntry&>(entry).held;
+    if (HeldAt(const_cast<TextureEntry&>(entry), exact) && held.made < kHeldSizes) {
+        ++held.made;
+        SetSvgScale(shown);  // made for the size it keeps: drawn one to one
+        return Raster(entry);
+    }
+    if (!(shown > base * kStep)) {
+        SetSvgScale(base);  // smaller, or a little bigger, while it changes
         return Raster(entry);
     }
     for (const TextureRaster& r : entry.rasters) {
@@ -247,11 +269,26 @@ const TextureRaster* TextureCache::RasterFor(const TextureEntry& entry, float ba
         }
     }
     float scale = std::max(base, kSmallestScale);
-    while (scale < shown && scale < kLargest) {
+    while (scale < shown) {
         scale *= kStep;
     }
+    scale = std::min(scale, std::max(largest, base));
     SetSvgScale(scale);
     return Raster(entry);
+}
+
+bool TextureCache::HeldAt(TextureEntry& entry, int scaleMilli) const {
+    TextureEntry::Held& held = entry.held;
+    if (held.frame != frame_) {
+        const bool continues = held.frame + 1 == frame_ && !held.mixed && held.scaleMilli == scaleMilli;
+        held.frames = continues ? held.frames + 1 : 1;
+        held.frame = frame_;
+        held.scaleMilli = scaleMilli;
+        held.mixed = false;
+    } else if (held.scaleMilli != scaleMilli) {
+        held.mixed = true;  // drawn at two sizes in one frame: no one size to make it for
+    }
+    return !held.mixed && held.frames >= kHeldFrames;
 }
 
 TextureRaster& TextureCache::SlotFor(TextureEntry& entry) {

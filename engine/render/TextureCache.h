@@ -41,6 +41,14 @@ struct TextureEntry {
     std::filesystem::path svg;  // the SVG file, rasterised when first drawn at a scale; empty for a PNG
     bool failed = false;        // the SVG could not be rasterised: it draws nothing
     std::array<TextureRaster, kRasters> rasters;
+    // The size it was last drawn at other than its scene's, and for how many drawn frames in a row.
+    struct Held {
+        int scaleMilli = 0;
+        std::uint64_t frame = 0;
+        int frames = 0;
+        bool mixed = false;
+        int made = 0;  // rasterisations made for a size it kept
+    } held;
     std::string path;  // the resource path it was loaded from
 };
 
@@ -85,11 +93,19 @@ public:
     /// nullptr when the picture cannot be read after all (logged once, and listed as missing).
     const TextureRaster* Raster(const TextureEntry& entry);
     /// The rasterisation to draw `entry` with where its drawing shows a native pixel at `base` output
-    /// pixels (the world's or a canvas's scale) and this copy shows it at `shown`. Drawn at about that
-    /// size or smaller, it is the one made at `base`; drawn bigger (a picture scaled up, a figure's part),
-    /// one at least as big as shown and at most twice that, made in steps of a quarter above `base`, so
-    /// that a picture growing or pulsing makes few. Sets the current scale to the one used.
+    /// pixels (the world's or a canvas's scale) and this copy shows it at `shown`:
+    ///   - about `base`: the one made at `base`;
+    ///   - a size it has kept for `kHeldFrames` drawn frames (a picture scaled once and left so, drawn at
+    ///     one size only), up to `kHeldSizes` times: one made at `shown`, drawn one to one;
+    ///   - bigger, while it changes (a picture growing, pulsing, a figure's part): one at least as big
+    ///     as shown and at most twice that, made in steps of a quarter above `base`, so that few are made;
+    ///   - smaller, while it changes: the one made at `base`.
+    /// None is made more than 4096 pixels across. Sets the current scale to the one used.
     const TextureRaster* RasterFor(const TextureEntry& entry, float base, float shown);
+    static constexpr int kHeldFrames = 10;
+    /// A picture is made for a size it kept this many times at most: one whose size keeps coming back to
+    /// rest at others (a figure breathing) is animated, and stays on the scene's.
+    static constexpr int kHeldSizes = 2;
     /// The texture of `Raster(entry)`, or nullptr.
     SDL_Texture* Texture(const TextureEntry& entry);
     /// Pictures rasterised from now on are noted in `used`, as "<scale in thousandths> <path>" (null: none
@@ -128,6 +144,8 @@ private:
     bool MakeTexture(TextureRaster& raster, SurfacePtr surface, bool vector);
     SurfacePtr RasteriseSvg(const std::filesystem::path& file, int nativeW, int nativeH);
     TextureRaster& SlotFor(TextureEntry& entry);
+    /// Notes that `entry` is drawn at `scaleMilli` in this frame; whether it has been for `kHeldFrames`.
+    bool HeldAt(TextureEntry& entry, int scaleMilli) const;
     void Fail(std::string_view path, std::string_view why);
 
     std::filesystem::path assetDir_;

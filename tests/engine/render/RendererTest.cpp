@@ -582,6 +582,23 @@ TEST_F(RendererTest, APictureOfOneColourBlendsAsAFilledRectangle) {
     }
 }
 
+// Blown up both ways a picture is made bigger to stay crisp; stretched one way only (a caption's plate),
+// it is made for the smaller of the two, not as a huge square.
+TEST_F(RendererTest, APictureBlownUpIsMadeBiggerButOneStretchedIsNot) {
+    SpriteRenderer& svg = AddSprite("svg", "Art/halves");  // 20 x 10 native
+    renderer_->SetRecordDrawCalls(true);
+    struct Case {
+        engine::Vec2 size;  // world units; 2 x 1 is native
+        int madeWidth;
+    };
+    const Case cases[] = {{{2, 1}, 20}, {{6, 3}, 61}, {{16, 1}, 20}, {{2, 5}, 20}};
+    for (const Case& c : cases) {
+        svg.size = c.size;
+        renderer_->RenderNow();
+        EXPECT_EQ(renderer_->recordedDrawCalls().at(0).srcW, c.madeWidth) << c.size.x << "x" << c.size.y;
+    }
+}
+
 TEST_F(RendererTest, ParticlesDrawAsSoftDotsAtTheirSortingOrder) {
     SpriteRenderer& back = AddSprite("back", "Solid/blue");
     back.size = {4, 4};

@@ -133,6 +133,44 @@ TEST_F(TextureCacheTest, APictureDrawnBiggerIsMadeBiggerInFewSizes) {
         EXPECT_EQ(r->w, c.width) << c.shown;
     }
     EXPECT_EQ(cache_.rasterisedCount(), 3);
+    // However far it is blown up, a picture is made at most 4096 pixels across.
+    const engine::TextureRaster* huge = cache_.RasterFor(*e, 1.0f, 1000.0f);
+    ASSERT_NE(huge, nullptr);
+    EXPECT_LE(huge->w, 4096);
+    EXPECT_GT(huge->w, 3000);
+}
+
+// A picture scaled once and left so is made for its size after a few frames, and drawn one to one; one
+// that changes size, or shows at two sizes in a frame, keeps the scene's.
+TEST_F(TextureCacheTest, APictureThatKeepsItsSizeIsMadeForIt) {
+    const engine::TextureEntry* e = cache_.Get("Art/halves");  // 20 x 10
+    ASSERT_NE(e, nullptr);
+    const auto width = [&](std::initializer_list<float> shownThisFrame) {
+        cache_.BeginFrame();
+        int w = 0;
+        for (const float shown : shownThisFrame) {
+            w = cache_.RasterFor(*e, 1.0f, shown)->w;
+        }
+        return w;
+    };
+    for (int frame = 1; frame < TextureCache::kHeldFrames; ++frame) {
+        ASSERT_EQ(width({0.6f}), 20) << frame;
+    }
+    EXPECT_EQ(width({0.6f}), 12);
+    EXPECT_EQ(width({0.6f, 0.6f}), 12);  // made: any frame draws it so
+    for (int frame = 0; frame < 2 * TextureCache::kHeldFrames; ++frame) {
+        ASSERT_EQ(width({0.5f, 0.7f}), 20) << frame;                                // two sizes a frame
+        ASSERT_EQ(width({0.4f + 0.01f * static_cast<float>(frame)}), 20) << frame;  // shrinking
+    }
+    // Coming to rest at one size after another, it is animated: made for one more rest, then no more.
+    const float rests[] = {0.7f, 0.8f};
+    const int made[] = {14, 20};
+    for (size_t i = 0; i < std::size(rests); ++i) {
+        for (int frame = 0; frame <= TextureCache::kHeldFrames; ++frame) {
+            width({rests[i]});
+        }
+        EXPECT_EQ(width({rests[i]}), made[i]) << rests[i];
+    }
 }
 
 TEST_F(TextureCacheTest, RasterisationsNotDrawnSinceAFrameAreDroppedAndMadeAgainWhenDrawn) {
