@@ -13,9 +13,9 @@ namespace engine {
 namespace {
 
 // Completion tolerance, as for timed waits: float frame times summed must not miss a frame.
-constexpr double kTimeEpsilon = 1e-6;
+constexpr double kFigureTimeEpsilon = 1e-6;
 
-std::shared_ptr<const FigureData> FromLibrary(std::string_view resourcePath) {
+std::shared_ptr<const FigureData> FigureFromLibrary(std::string_view resourcePath) {
     if (FigureSystem* system = FigureSystem::Current()) {
         return system->library().Figure(resourcePath);
     }
@@ -33,7 +33,7 @@ Sprite PartSprite(const PartSetup& part, int index) {
 }  // namespace
 
 SkeletonFigure::SkeletonFigure(std::string resourcePath) : resource_(std::move(resourcePath)) {
-    Adopt(FromLibrary(resource_));
+    Adopt(FigureFromLibrary(resource_));
 }
 
 SkeletonFigure::SkeletonFigure(std::shared_ptr<const FigureData> figure) {
@@ -45,7 +45,7 @@ SkeletonFigure::SkeletonFigure(std::shared_ptr<const FigureData> figure) {
 
 bool SkeletonFigure::Load(std::string_view resourcePath) {
     resource_ = std::string(resourcePath);
-    Adopt(FromLibrary(resource_));
+    Adopt(FigureFromLibrary(resource_));
     if (woken_) {
         BuildParts();
     }
@@ -243,7 +243,7 @@ void SkeletonFigure::Advance(float deltaTime, long long frame) {
     }
     elapsed_ += step;
     const double duration = current_->duration;
-    if (playCount_ > 0 && elapsed_ + kTimeEpsilon >= duration * playCount_) {
+    if (playCount_ > 0 && elapsed_ + kFigureTimeEpsilon >= duration * playCount_) {
         playing_ = false;
         shownTime_ = current_->duration;
         ApplyPose();

@@ -51,8 +51,8 @@ engine::RectTransform& UIChild(engine::GameObject& parent, std::string name, eng
     return rt;
 }
 
-engine::Image& AddImage(engine::GameObject& parent, std::string name, const std::string& sprite,
-                        engine::Vec2 position, engine::Vec2 size) {
+engine::Image& AddFinaleImage(engine::GameObject& parent, std::string name, const std::string& sprite,
+                              engine::Vec2 position, engine::Vec2 size) {
     engine::RectTransform& rt = UIChild(parent, std::move(name), position, size);
     auto& image = rt.gameObject().AddComponent<engine::Image>(engine::Sprite{sprite});
     image.raycastTarget = false;
@@ -75,22 +75,22 @@ void BuildFinale(engine::GameObject& root, const FinaleTemplate& t) {
     auto& finale = root.AddComponent<Game_Animations>();
 
     // The backdrop takes every tap, so nothing of the level under it reacts while the finale plays.
-    engine::Image& backdrop = AddImage(root, "背景", "Sprite/Finale/背景", {}, {1920, 1080});
+    engine::Image& backdrop = AddFinaleImage(root, "背景", "Sprite/Finale/背景", {}, {1920, 1080});
     backdrop.rectTransform().StretchToParent();
     backdrop.raycastTarget = true;
-    engine::Image& rays = AddImage(root, "光芒", "Sprite/Finale/光芒", {0, 20}, {1520, 1520});
-    engine::Image& confetti = AddImage(root, "彩带", "Sprite/Finale/彩带", {}, {1920, 1080});
+    engine::Image& rays = AddFinaleImage(root, "光芒", "Sprite/Finale/光芒", {0, 20}, {1520, 1520});
+    engine::Image& confetti = AddFinaleImage(root, "彩带", "Sprite/Finale/彩带", {}, {1920, 1080});
     confetti.rectTransform().StretchToParent();
-    engine::Image& stage = AddImage(root, "舞台", "Sprite/Finale/舞台", {0, -320}, {1500, 300});
+    engine::Image& stage = AddFinaleImage(root, "舞台", "Sprite/Finale/舞台", {0, -320}, {1500, 300});
     const std::string decoration = std::string("Sprite/Finale/装饰_") + t.levelKey;
-    AddImage(root, "装饰左", decoration, {-730, -340}, {460, 380});
-    engine::Image& right = AddImage(root, "装饰右", decoration, {730, -340}, {460, 380});
+    AddFinaleImage(root, "装饰左", decoration, {-730, -340}, {460, 380});
+    engine::Image& right = AddFinaleImage(root, "装饰右", decoration, {730, -340}, {460, 380});
     right.transform().SetLocalScale({-1, 1, 1});
 
     finale.animationLeft = &AddCharacter(root, "豆丁", "Figures/FinaleDouding", -1);
     finale.animationRight = &AddCharacter(root, "朋友", t.friendFigure, 1);
 
-    engine::Image& ribbon = AddImage(root, "标题横幅", "Sprite/Finale/标题横幅", {0, 370}, {1240, 320});
+    engine::Image& ribbon = AddFinaleImage(root, "标题横幅", "Sprite/Finale/标题横幅", {0, 370}, {1240, 320});
     engine::Text& title = AddLabel(root, "标题", FinaleTitle(t.levelKey), 100, {0, 375}, {1000, 150});
     title.SetColor(palette::kInk.WithAlpha(0));
     OutlinedTitle::Apply(title);

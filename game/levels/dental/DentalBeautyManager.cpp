@@ -23,7 +23,7 @@ constexpr float kFingerDelay = 0.7f;
 constexpr float kFingerSeconds = 1.5f;
 constexpr engine::Vec2 kFingerFromGap{0.8f, -0.3f};
 
-void SetActive(const engine::Weak<engine::GameObject>& obj, bool active) {
+void SetStepActive(const engine::Weak<engine::GameObject>& obj, bool active) {
     if (engine::GameObject* o = obj.Get()) {
         o->SetActive(active);
     }
@@ -38,8 +38,8 @@ void DentalBeautyManager::Start() {
     // The flag outlives scenes: an announcement of an earlier level must not start this level's tray.
     StepDiagram::stepdiagrambool = false;
     Announce(1);
-    SetActive(_Toothfilling, true);
-    SetActive(_Correctteeth, false);
+    SetStepActive(_Toothfilling, true);
+    SetStepActive(_Correctteeth, false);
     MessageCenter::AddMsgListener(MsgKeys::OnBrokenTeethManager,
                                   DelMessageDelivery::Bind<&DentalBeautyManager::OnBrokenTeethManager>(this));
     MessageCenter::AddMsgListener(MsgKeys::OnGearManager,
@@ -73,8 +73,8 @@ void DentalBeautyManager::Update() {
             }
             break;
         case 3:
-            SetActive(_Correctteeth, true);
-            SetActive(_correct, true);
+            SetStepActive(_Correctteeth, true);
+            SetStepActive(_correct, true);
             MoveTray(kTrayInX, kTrayInSeconds);
             break;
         default:
@@ -94,13 +94,13 @@ void DentalBeautyManager::OnBrokenTeethManager(const MessageEntity*) {
         dentaltools::StopLoop("激光");
         Announce(3);
         engine::Log::Info("修复完成");
-        SetActive(_Toothfilling, false);
+        SetStepActive(_Toothfilling, false);
     }
 }
 
 void DentalBeautyManager::OnGearManager(const MessageEntity*) {
     MoveTray(kTrayOutX, kTrayOutSeconds);
-    SetActive(_gear, true);
+    SetStepActive(_gear, true);
 }
 
 void DentalBeautyManager::Announce(int step) {

@@ -21,10 +21,10 @@ namespace {
 constexpr float kStepDelay = 1.0f;
 constexpr float kTrayStepDelay = 2.0f;
 constexpr float kGameOverDelay = 2.0f;
-constexpr float kTrayInSeconds = 0.5f;
-constexpr float kTrayOutSeconds = 1.0f;
+constexpr float kFillTrayInSeconds = 0.5f;
+constexpr float kFillTrayOutSeconds = 1.0f;
 
-void SetActive(const engine::Weak<engine::GameObject>& obj, bool active) {
+void SetToolActive(const engine::Weak<engine::GameObject>& obj, bool active) {
     if (engine::GameObject* o = obj.Get()) {
         o->SetActive(active);
     }
@@ -68,23 +68,23 @@ void DentalGamesFillTooth::Update() {
             break;
         case 2:
             DentalGamesLeftHand::Instance().UpMove();
-            SetActive(_needle, true);
+            SetToolActive(_needle, true);
             break;
         case 3:
             DentalGamesLeftHand::Instance().UpMove();
-            SetActive(_fillers, true);
+            SetToolActive(_fillers, true);
             break;
         case 4:
             DentalGamesLeftHand::Instance().UpMove();
-            SetActive(_clips, true);
+            SetToolActive(_clips, true);
             break;
         case 5:
             if (engine::GameObject* tray = _tray.Get()) {
                 tray->SetActive(true);
-                engine::Tweens::MoveX(tray->transform(), kTrayInX, kTrayInSeconds);
+                engine::Tweens::MoveX(tray->transform(), kTrayInX, kFillTrayInSeconds);
             }
             for (const auto& tooth : _niceteeth) {
-                SetActive(tooth, true);
+                SetToolActive(tooth, true);
             }
             break;
         default:
@@ -110,14 +110,14 @@ void DentalGamesFillTooth::OnAddToothFill(const MessageEntity*) {
         case 10:
             WaitToDoSomething::Instance().WaitForTimeToDo(kTrayStepDelay, *this, [this] {
                 Announce(5);
-                SetActive(_clips, false);
+                SetToolActive(_clips, false);
             });
             break;
         case 12:
             if (engine::GameObject* tray = _tray.Get()) {
-                engine::Tweens::MoveX(tray->transform(), kTrayOutX, kTrayOutSeconds);
+                engine::Tweens::MoveX(tray->transform(), kTrayOutX, kFillTrayOutSeconds);
             }
-            SetActive(_gear, true);
+            SetToolActive(_gear, true);
             break;
         case 14:
             LevelManager::RaiseLevelindex(engine(), kLevelindex);
@@ -141,7 +141,7 @@ void DentalGamesFillTooth::FinishStep(int nextStep, int tipA, int tipB,
         Announce(nextStep);
         Hint(tipA);
         Hint(tipB);
-        SetActive(oldTool, false);
+        SetToolActive(oldTool, false);
     });
 }
 

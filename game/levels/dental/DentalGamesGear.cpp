@@ -15,7 +15,7 @@ namespace {
 constexpr float kLargestStep = 0.5f;
 // The progress bar runs from 0.25 (local x 0.3) to 1 (local x 0.05).
 constexpr float kBarAtZero = 1.15f;
-constexpr float kBarPerUnit = 3.0f;
+constexpr float kGearBarPerUnit = 3.0f;
 }  // namespace
 
 float DentalGamesGear::PointingAngle(engine::Vec2 from, engine::Vec2 towards) {
@@ -63,7 +63,7 @@ void DentalGamesGear::ScrewDown(engine::GameObject& tooth, float delta) {
     const float move = step * engine().time().deltaTime;
     t.SetLocalPosition(t.localPosition() + engine::Vec3{-move, -move, 0});
     const float x = t.localPosition().x;
-    dentaltools::MaskMove(kBarAtZero - kBarPerUnit * x);
+    dentaltools::MaskMove(kBarAtZero - kGearBarPerUnit * x);
     if (x <= kSeatedX) {
         dentaltools::SendToothFill();
         t.SetLocalPosition({0, 0, 0});

@@ -16,7 +16,7 @@
 
 namespace {
 
-void SetActive(const engine::Weak<engine::GameObject>& obj, bool active) {
+void SetLevelPartActive(const engine::Weak<engine::GameObject>& obj, bool active) {
     if (engine::GameObject* o = obj.Get()) {
         o->SetActive(active);
     }
@@ -59,14 +59,14 @@ void FoodHealthMouseManager::Intro() {
                                                   [] { PlayVoice("糟糕吃太多甜食，牙齿不舒服"); });
     engine::SkeletonFigure* tooth = toothDB.Get();
     if (tooth == nullptr) {
-        SetActive(Level, true);
+        SetLevelPartActive(Level, true);
         return;
     }
     tooth->Play("Sarrow", 1);
     StopListening();
     listener_ = tooth->AddCompleteListener([this](engine::SkeletonFigure&, const std::string&) {
         StopListening();
-        SetActive(Level, true);
+        SetLevelPartActive(Level, true);
     });
 }
 
@@ -85,13 +85,13 @@ void FoodHealthMouseManager::FinishFire() {
     engine::Log::Info("灭火完成");
     AudioManager::Instance().StopEffect("火");
     AudioManager::Instance().StopEffect("灭火");
-    SetActive(heatmouth, false);
+    SetLevelPartActive(heatmouth, false);
     Celebrate("Joy");
 }
 
 void FoodHealthMouseManager::AddJigsaw() {
     jigsawcount += 1;
-    SetActive(_sunlight, true);
+    SetLevelPartActive(_sunlight, true);
     if (engine::SkeletonFigure* tooth = toothDB.Get()) {
         tooth->gameObject().SetActive(true);
     }
@@ -99,7 +99,7 @@ void FoodHealthMouseManager::AddJigsaw() {
     levelcount += 1;
     engine::Log::Info("拼图完成");
     AudioManager::Instance().PlayEffect("闪亮3");
-    SetActive(coldmouth, false);
+    SetLevelPartActive(coldmouth, false);
     Celebrate("Warm");
 }
 
@@ -127,9 +127,9 @@ void FoodHealthMouseManager::BranchDone() {
     if (engine::SkeletonFigure* cheer = texiaoDB.Get()) {
         cheer->gameObject().SetActive(false);
     }
-    SetActive(_sunlight, false);
+    SetLevelPartActive(_sunlight, false);
     StopListening();
-    SetActive(Level, true);
+    SetLevelPartActive(Level, true);
     engine::SkeletonFigure* tooth = toothDB.Get();
     if (tooth != nullptr) {
         tooth->Play("Sarrow", 0);

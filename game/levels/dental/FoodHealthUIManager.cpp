@@ -18,7 +18,7 @@ namespace {
 
 // A clean start, as the finale's: a line started while another list's step is pending would otherwise be
 // cut short (sound and caption) when that step ends the other list.
-void PlayVoice(const char* line) {
+void PlayPanelVoice(const char* line) {
     if (VoiceManager* voices = VoiceManager::Instance.Get()) {
         voices->StopDelayCallVoices();
         voices->PlayVoices(std::vector<std::string>{line});
@@ -71,7 +71,7 @@ void FoodHealthUIManager::OnHeat() {
     engine::Log::Info("擦汗动作+语音");
     AudioManager::Instance().PlayEffect("火", true);
     WaitToDoSomething::Instance().WaitForTimeToDo(kHotVoiceDelay, *this,
-                                                  [] { PlayVoice("牙齿上火了，让我们帮忙降降温吧"); });
+                                                  [] { PlayPanelVoice("牙齿上火了，让我们帮忙降降温吧"); });
     if (engine::GameObject* hot = heatmouth.Get()) {
         hot->SetActive(true);
     }
@@ -92,7 +92,7 @@ void FoodHealthUIManager::OnHeat() {
 
 void FoodHealthUIManager::OnCold() {
     engine::Log::Info("冷的食品会让牙齿感冒，让我们找到合适工具帮牙齿取暖吧");
-    PlayVoice("牙齿着凉了，让我们帮忙找到取暖的工具吧");
+    PlayPanelVoice("牙齿着凉了，让我们帮忙找到取暖的工具吧");
     engine::SkeletonFigure* tooth = toothDB.Get();
     if (tooth != nullptr) {
         tooth->Play("Trembling", 1);

@@ -17,7 +17,7 @@ constexpr int kPointsToInstall = 4;
 constexpr int kHeldSortingOrder = 10;
 constexpr float kHeldGrowth = 0.2f;
 constexpr float kGrowSeconds = 0.1f;
-constexpr float kShrinkSeconds = 0.3f;
+constexpr float kShrinkBackSeconds = 0.3f;
 constexpr float kReturnSeconds = 0.5f;
 
 bool IsContinuation(unsigned char byte) {
@@ -111,7 +111,7 @@ void MoveItemBase::OnMouseUp() {
         }
     } else if (IsCanMove) {
         engine::Log::Info("安装错误");
-        springScale_ = engine::Tweens::Scale(transform(), OriginScale, kShrinkSeconds);
+        springScale_ = engine::Tweens::Scale(transform(), OriginScale, kShrinkBackSeconds);
         springMove_ = engine::Tweens::Move(transform(), StartPos, kReturnSeconds);
         Tweener = springMove_;
     }
@@ -142,7 +142,7 @@ void MoveItemBase::OnTriggerExit2D(engine::Collider2D& other) {
 }
 
 void MoveItemBase::Recover() {
-    Tweener = engine::Tweens::Scale(transform(), OriginScale, kShrinkSeconds);
+    Tweener = engine::Tweens::Scale(transform(), OriginScale, kShrinkBackSeconds);
     Tweener.OnComplete([self = engine::Weak<MoveItemBase>(this)] {
         if (self) {
             self->Complete();

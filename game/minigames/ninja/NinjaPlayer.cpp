@@ -28,9 +28,9 @@ constexpr float kDieSpin = 2000;
 constexpr float kDieTime = 2;
 constexpr float kDieGrow = 2;
 constexpr float kDiePush = 200;
-constexpr engine::Vec3 kCameraPunch{0.3f, 0.3f, 0.3f};
-constexpr float kCameraPunchTime = 0.2f;
-constexpr engine::Vec3 kCameraHome{0, 0, -10};
+constexpr engine::Vec3 kDeathCameraPunch{0.3f, 0.3f, 0.3f};
+constexpr float kDeathCameraPunchTime = 0.2f;
+constexpr engine::Vec3 kDeathCameraHome{0, 0, -10};
 
 const char* HitEffect(const std::string& enemy) {
     if (enemy == "寿司(Clone)") {
@@ -263,10 +263,10 @@ void NinjaPlayer::Hit(engine::GameObject& enemy) {
     }
     if (engine::Camera* camera = engine::Camera::main(engine())) {
         engine::Weak<engine::GameObject> cameraObj(&camera->gameObject());
-        engine::Tweens::PunchPosition(camera->transform(), kCameraPunch, kCameraPunchTime, 10, 1)
+        engine::Tweens::PunchPosition(camera->transform(), kDeathCameraPunch, kDeathCameraPunchTime, 10, 1)
             .OnComplete([cameraObj] {
                 if (engine::GameObject* c = cameraObj.Get()) {
-                    c->transform().SetPosition(kCameraHome);
+                    c->transform().SetPosition(kDeathCameraHome);
                 }
             });
     }

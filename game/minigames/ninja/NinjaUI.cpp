@@ -37,7 +37,7 @@ constexpr float kReadyGoScale = 100;
 constexpr float kReadyGoPopTime = 0.1f;
 constexpr float kShakeTime = 2;
 constexpr float kShakeStrength = 0.2f;
-constexpr engine::Vec3 kCameraHome{0, 0, -10};
+constexpr engine::Vec3 kUICameraHome{0, 0, -10};
 constexpr float kCameraHomeTime = 0.5f;
 constexpr float kPanelSlide = 0.5f;
 constexpr float kButtonsShownY = -220;
@@ -355,7 +355,7 @@ void NinjaUI::OnVersusComplete() {
                 engine::Tweens::ShakePosition(*camera, kShakeTime, kShakeStrength, 10, 90, true)
                     .OnComplete([cameraObj] {
                         if (engine::GameObject* c = cameraObj.Get()) {
-                            engine::Tweens::Move(c->transform(), kCameraHome, kCameraHomeTime);
+                            engine::Tweens::Move(c->transform(), kUICameraHome, kCameraHomeTime);
                         }
                     });
             }

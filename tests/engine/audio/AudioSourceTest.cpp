@@ -16,7 +16,7 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60;
 
-EngineConfig ConfigFor(const TempDir& assets) {
+EngineConfig SourceConfigFor(const TempDir& assets) {
     EngineConfig config;
     config.assetDir = assets.Path();
     return config;
@@ -43,7 +43,7 @@ protected:
     }
 
     TempDir assets;
-    Engine engine{ConfigFor(assets)};
+    Engine engine{SourceConfigFor(assets)};
     AudioSystem audio{engine, AudioBackendKind::Silent};
 };
 

@@ -18,7 +18,7 @@ using engine::SpriteRenderer;
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr double kFrame = 1.0 / 60;
+constexpr double kFrameSeconds = 1.0 / 60;
 
 /// A paint layer over the world's 10 x 5 units around the origin at 10 pixels per unit (one bitmap pixel
 /// per screen pixel of the fixture's camera), and stamps of one world unit.
@@ -54,7 +54,7 @@ protected:
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
-            engine_.Step(kFrame);
+            engine_.Step(kFrameSeconds);
         }
     }
 

@@ -11,7 +11,7 @@ using engine::ScrollRect;
 using engine::Vec2;
 using Movement = engine::ScrollRect::Movement;
 
-constexpr Vec2 kCentre{960, 540};
+constexpr Vec2 kScreenCentre{960, 540};
 
 // A 400 x 400 view in the middle of the screen over a 400 x 1200 list hung from its top edge.
 class ScrollRectTest : public uitest::UIFixture {
@@ -54,7 +54,7 @@ TEST_F(ScrollRectTest, ClampedDragFollowsThePointerAndStopsAtTheEnds) {
         float contentY;
     };
     const Step steps[] = {{100, 100}, {300, 300}, {1000, 800}, {700, 700}, {-500, 0}, {50, 50}};
-    Vec2 start = Grab(kCentre);
+    Vec2 start = Grab(kScreenCentre);
     for (const Step& s : steps) {
         Move(start + Vec2{0, s.pointerY});
         EXPECT_NEAR(y(), s.contentY, 0.01f) << "pointer at " << s.pointerY;
@@ -67,7 +67,7 @@ TEST_F(ScrollRectTest, ClampedDragFollowsThePointerAndStopsAtTheEnds) {
 
 TEST_F(ScrollRectTest, OnlyEnabledAxesMove) {
     Build();
-    Vec2 start = Grab(kCentre);
+    Vec2 start = Grab(kScreenCentre);
     Move(start + Vec2{150, 100});
     EXPECT_NEAR(content->anchoredPosition().x, 0, 0.001f);
     EXPECT_NEAR(y(), 100, 0.01f);
@@ -77,7 +77,7 @@ TEST_F(ScrollRectTest, OnlyEnabledAxesMove) {
 TEST_F(ScrollRectTest, ElasticPullGivesLessThanThePointerAndSpringsBack) {
     Build();
     scroll->movementType = Movement::Elastic;
-    Vec2 start = Grab(kCentre);
+    Vec2 start = Grab(kScreenCentre);
     Move(start - Vec2{0, 200});  // pulling the top of the list down into the view
     // Content shows 400 * (1 - 1 / (200 * 0.55 / 400 + 1)) below its rest.
     EXPECT_NEAR(y(), -400 * (1 - 1 / (200 * 0.55f / 400 + 1)), 0.05f);
@@ -93,7 +93,7 @@ TEST_F(ScrollRectTest, ElasticPullGivesLessThanThePointerAndSpringsBack) {
 TEST_F(ScrollRectTest, SpringBackRunsWhileTheGameIsPaused) {
     Build();
     engine.SetTimeScale(0);
-    Vec2 start = Grab(kCentre);
+    Vec2 start = Grab(kScreenCentre);
     Move(start + Vec2{0, 1000});
     Up(start + Vec2{0, 1000});
     engine.StepFrames(60);
@@ -103,7 +103,7 @@ TEST_F(ScrollRectTest, SpringBackRunsWhileTheGameIsPaused) {
 TEST_F(ScrollRectTest, InertiaCoastsThenStopsInsideTheEnds) {
     Build();
     scroll->inertia = true;
-    Vec2 start = Grab(kCentre);
+    Vec2 start = Grab(kScreenCentre);
     Move(start + Vec2{0, 60});
     Move(start + Vec2{0, 120});
     Up(start + Vec2{0, 120});
@@ -115,7 +115,7 @@ TEST_F(ScrollRectTest, InertiaCoastsThenStopsInsideTheEnds) {
     EXPECT_GE(y(), -0.01f);
     EXPECT_LE(y(), 800.01f);
     // A new drag stops the coasting at once.
-    Vec2 again = Grab(kCentre);
+    Vec2 again = Grab(kScreenCentre);
     EXPECT_EQ(scroll->velocity(), (Vec2{}));
     Up(again);
 }
@@ -177,7 +177,7 @@ TEST_F(ScrollRectTest, NormalizedPositionReadsAndSets) {
 TEST_F(ScrollRectTest, ShortListStaysAtTheTop) {
     Build(200);
     scroll->movementType = Movement::Clamped;
-    Vec2 start = Grab(kCentre);
+    Vec2 start = Grab(kScreenCentre);
     Move(start + Vec2{0, 150});
     EXPECT_NEAR(y(), 0, 0.01f);
     Move(start - Vec2{0, 150});

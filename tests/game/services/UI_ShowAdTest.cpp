@@ -32,7 +32,8 @@ struct Served {
 std::string Doc(const std::string& apps) {
     return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>" + apps + "</root>";
 }
-std::string App(const std::string& name, const std::vector<std::pair<std::string, std::string>>& platforms) {
+std::string AppXml(const std::string& name,
+                   const std::vector<std::pair<std::string, std::string>>& platforms) {
     std::string out = "<app><name>" + name + "</name><platforms>";
     for (const auto& [platform, verdict] : platforms) {
         out += "<platform name=\"" + platform + "\">" + verdict + "</platform>";
@@ -45,17 +46,17 @@ std::string OldApp(const std::string& name, const std::string& platform, const s
 
 const std::vector<Served>& Documents() {
     static const std::vector<Served> docs = {
-        {"/hide", 200, Doc(App("ninja", {{"huawei", "hide"}}))},
-        {"/Hide", 200, Doc(App("ninja", {{"huawei", "Hide"}}))},
-        {"/HIDE", 200, Doc(App("ninja", {{"huawei", "HIDE"}}))},
-        {"/show", 200, Doc(App("ninja", {{"huawei", "show"}}))},
-        {"/hide-blank", 200, Doc(App("ninja", {{"huawei", "hide "}}))},
-        {"/capital-name", 200, Doc(App("Ninja", {{"huawei", "hide"}}))},
-        {"/other-platform", 200, Doc(App("ninja", {{"oppo", "hide"}, {"Huawei", "hide"}}))},
-        {"/other-app", 200, Doc(App("shot", {{"huawei", "hide"}}))},
+        {"/hide", 200, Doc(AppXml("ninja", {{"huawei", "hide"}}))},
+        {"/Hide", 200, Doc(AppXml("ninja", {{"huawei", "Hide"}}))},
+        {"/HIDE", 200, Doc(AppXml("ninja", {{"huawei", "HIDE"}}))},
+        {"/show", 200, Doc(AppXml("ninja", {{"huawei", "show"}}))},
+        {"/hide-blank", 200, Doc(AppXml("ninja", {{"huawei", "hide "}}))},
+        {"/capital-name", 200, Doc(AppXml("Ninja", {{"huawei", "hide"}}))},
+        {"/other-platform", 200, Doc(AppXml("ninja", {{"oppo", "hide"}, {"Huawei", "hide"}}))},
+        {"/other-app", 200, Doc(AppXml("shot", {{"huawei", "hide"}}))},
         {"/hide-then-show", 200,
-         Doc(App("ninja", {{"huawei", "hide"}}) + App("ninja", {{"huawei", "show"}}))},
-        {"/show-then-hide", 200, Doc(App("ninja", {{"huawei", "show"}, {"huawei", "hide"}}))},
+         Doc(AppXml("ninja", {{"huawei", "hide"}}) + AppXml("ninja", {{"huawei", "show"}}))},
+        {"/show-then-hide", 200, Doc(AppXml("ninja", {{"huawei", "show"}, {"huawei", "hide"}}))},
         {"/error", 500, "<root/>"},
         {"/empty", 200, ""},
         {"/malformed", 200, "<root><app><name>ninja</name>"},
@@ -76,7 +77,7 @@ void Routes(httplib::Server& s, LoopbackServer& self) {
     }
     s.Get("/slow", [&self](const httplib::Request&, httplib::Response& res) {
         self.HoldUntilReleased();
-        res.set_content(Doc(App("ninja", {{"huawei", "show"}})), "text/xml");
+        res.set_content(Doc(AppXml("ninja", {{"huawei", "show"}})), "text/xml");
     });
     s.Get("/content-type", [](const httplib::Request& req, httplib::Response& res) {
         res.set_content(req.get_header_value("Content-Type") + "|" + req.get_header_value("User-Agent"),
