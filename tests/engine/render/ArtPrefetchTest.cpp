@@ -66,7 +66,10 @@ TEST(ArtPrefetchTest, ABackgroundLoadMakesTheListedArtAtItsScalesAndAnAssetGoneS
     auto load = e.LoadSceneAsync("Next");
     ASSERT_NE(load, nullptr);
     load->allowSceneActivation = false;
-    prefetch.AfterDraw(e, textures);
+    // Each loading-screen frame makes at least one picture, and as many as its time allows.
+    for (int frame = 0; frame < 3; ++frame) {
+        prefetch.AfterDraw(e, textures);
+    }
     EXPECT_EQ(textures.loadedCount(), 1u);
     EXPECT_EQ(textures.rasterCount(), 2u);  // one per scale listed
     EXPECT_EQ(textures.rasterisedCount(), 2);
