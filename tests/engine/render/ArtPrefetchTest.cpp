@@ -47,13 +47,24 @@ TEST(ArtPrefetchTest, AListFileNeverLeadsOutOfTheAssetFolderNorToAnAbsurdScale) 
     EXPECT_TRUE(ArtPrefetch::ReadList(dir, "S").empty());
 }
 
-TEST(ArtPrefetchTest, ABackgroundLoadMakesTheListedArtAtItsScalesAndAnAssetGoneSinceIsNotMissing) {
+// A texture cache with a disk folder, on a software renderer of its own, over the small test pictures.
+struct CacheOnItsOwnRenderer {
+    CacheOnItsOwnRenderer()
+        : target(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888)),
+          sdl(SDL_CreateSoftwareRenderer(target.get())),
+          textures(assets.dir()) {
+        textures.SetRenderer(sdl.get());
+        textures.SetDiskCache(assets.dir() / "cache");
+    }
     TempAssets assets;
-    engine::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
-    engine::SdlRendererPtr sdl(SDL_CreateSoftwareRenderer(target.get()));
-    engine::TextureCache textures(assets.dir());
-    textures.SetRenderer(sdl.get());
-    textures.SetDiskCache(assets.dir() / "cache");
+    engine::SurfacePtr target;
+    engine::SdlRendererPtr sdl;
+    engine::TextureCache textures;
+};
+
+TEST(ArtPrefetchTest, ABackgroundLoadMakesTheListedArtAtItsScalesAndAnAssetGoneSinceIsNotMissing) {
+    CacheOnItsOwnRenderer kit;
+    engine::TextureCache& textures = kit.textures;
     textures.SetSvgScale(1.25f);
     ASSERT_TRUE(ArtPrefetch::WriteList(textures.diskCache(), "Next",
                                        {{1000, "Art/halves"}, {2000, "Art/halves"}, {1000, "Gone/picture"}}));
@@ -80,12 +91,8 @@ TEST(ArtPrefetchTest, ABackgroundLoadMakesTheListedArtAtItsScalesAndAnAssetGoneS
 // A list keeps the pictures other roads showed, but one drawn again is listed at the scales it is drawn
 // at now only: a window resized at every start must not grow the list, nor what is made ahead.
 TEST(ArtPrefetchTest, APictureDrawnAgainIsListedAtItsNewScaleOnly) {
-    TempAssets assets;
-    engine::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
-    engine::SdlRendererPtr sdl(SDL_CreateSoftwareRenderer(target.get()));
-    engine::TextureCache textures(assets.dir());
-    textures.SetRenderer(sdl.get());
-    textures.SetDiskCache(assets.dir() / "cache");
+    CacheOnItsOwnRenderer kit;
+    engine::TextureCache& textures = kit.textures;
     ASSERT_TRUE(
         ArtPrefetch::WriteList(textures.diskCache(), "Shown", {{1000, "Art/halves"}, {1500, "Art/other"}}));
     engine::Engine e;
