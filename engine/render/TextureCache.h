@@ -22,7 +22,7 @@ namespace engine {
 /// One rasterisation of a picture: its texture at one scale.
 struct TextureRaster {
     TexturePtr texture;
-    int w = 0;  // the texture's size; larger than native when an SVG is rasterised scaled up
+    int w = 0;  // the texture's size: the native size times the scale it was made at
     int h = 0;
     int scaleMilli = 0;      // the scale it was made at, in thousandths (0: not made)
     bool opaque = false;     // every pixel fully opaque: drawn untinted it can be copied instead of blended
