@@ -251,9 +251,9 @@ const TextureRaster* TextureCache::RasterFor(const TextureEntry& entry, float ba
             return Raster(entry);
         }
     }
-    auto& held = const_cast<TextureEntry&>(entry).held;
-    if (HeldAt(const_cast<TextureEntry&>(entry), exact) && held.made < kHeldSizes) {
-        ++held.made;
+    auto& mine = const_cast<TextureEntry&>(entry);  // entries belong to this cache
+    if (HeldAt(mine, exact) && mine.held.made < kHeldSizes) {
+        ++mine.held.made;
         SetSvgScale(shown);  // made for the size it keeps: drawn one to one
         return Raster(entry);
     }
